@@ -1,0 +1,1 @@
+"""Bakes content/ into the formats that the game reads. See docs/baking.md."""
