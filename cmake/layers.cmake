@@ -1,10 +1,11 @@
-# One precompiled header serves every target. It holds nothing of our own, so it is built once.
-file(CONFIGURE OUTPUT empty.cpp CONTENT "")
-add_library(kolvar_pch OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
-target_precompile_headers(kolvar_pch PRIVATE
+# The precompiled headers hold nothing of our own, so they are built once.
+set(KOLVAR_COMMON_HEADERS
   <algorithm> <array> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map> <memory>
   <optional> <set> <span> <string> <string_view> <unordered_map> <utility> <variant> <vector>
   <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+file(CONFIGURE OUTPUT empty.cpp CONTENT "")
+add_library(kolvar_pch OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+target_precompile_headers(kolvar_pch PRIVATE ${KOLVAR_COMMON_HEADERS})
 
 # kolvar_layer(NAME [ABOVE LAYER...]) builds src/NAME as one library.
 # Object libraries, because components register themselves and nothing else may refer to them.
@@ -14,7 +15,14 @@ function(kolvar_layer name)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(kolvar_${name} OBJECT ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
   target_include_directories(kolvar_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_precompile_headers(kolvar_${name} REUSE_FROM kolvar_pch)
+  if(name STREQUAL "engine")
+    # Its inner loops are where a frame's time goes. The rules build faster at -O1, and a
+    # precompiled header fits one level only.
+    target_compile_options(kolvar_engine PRIVATE -O2)
+    target_precompile_headers(kolvar_engine PRIVATE ${KOLVAR_COMMON_HEADERS})
+  else()
+    target_precompile_headers(kolvar_${name} REUSE_FROM kolvar_pch)
+  endif()
   list(TRANSFORM layer_ABOVE PREPEND kolvar_)
   target_link_libraries(kolvar_${name} PUBLIC ${layer_ABOVE})
   set_property(GLOBAL APPEND PROPERTY KOLVAR_LAYERS kolvar_${name})
@@ -22,12 +30,17 @@ endfunction()
 
 # kolvar_program(NAME SOURCE...) links every layer into a program that runs on the baked content.
 function(kolvar_program name)
-  if(NOT ARGN OR NOT EXISTS ${ARGV1} AND NOT EXISTS ${PROJECT_SOURCE_DIR}/${ARGV1})
+  if(NOT ARGN OR (name STREQUAL "kolvar" AND NOT EXISTS ${PROJECT_SOURCE_DIR}/src/app/main.cpp))
     return()
   endif()
   get_property(layers GLOBAL PROPERTY KOLVAR_LAYERS)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE ${layers} kolvar_third_party)
-  target_precompile_headers(${name} REUSE_FROM kolvar_pch)
+  if(name STREQUAL "kolvar_tests")
+    target_compile_options(${name} PRIVATE -O0)
+    target_precompile_headers(${name} PRIVATE ${KOLVAR_COMMON_HEADERS} <gmock/gmock.h>)
+  else()
+    target_precompile_headers(${name} PRIVATE ${KOLVAR_COMMON_HEADERS})
+  endif()
   add_dependencies(${name} content)
 endfunction()

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/json.h"
+
+namespace kolvar {
+
+// Notes that expansion leaves on a node. No authored key begins with "$".
+inline constexpr std::string_view kFileNote = "$file";    ///< Where the node is written.
+inline constexpr std::string_view kAliasNote = "$alias";  ///< Its name inside its template.
+
+/// Resolves `use`, `with`, `slot`, `if`, `repeat` and `each` in an authored node and all below
+/// it, leaving plain nodes: pose, components and children. docs/content.md describes each.
+/// Throws `DataError`.
+Json ExpandNode(const Json& authored, const std::string& file);
+
+}  // namespace kolvar
