@@ -2,6 +2,7 @@
 
 import contextlib
 import dataclasses
+import fnmatch
 
 import numpy as np
 
@@ -10,11 +11,11 @@ from ..yaml_reader import Mapping, read_yaml
 from . import geometry, shapes
 from .values import RecipeError, Scope, parse_color
 
-_FILE_KEYS = {"params", "variants", "paint", "material", "shapes"}
+_FILE_KEYS = {"params", "variants", "paint", "material", "uv", "shapes"}
 _GROUP_KEYS = {"shapes": set(), "use": {"with"}}
 _COMMON_KEYS = {
     "if", "let", "each", "repeat", "index", "step", "turn", "mirror", "at", "rotate", "scale",
-    "piece", "pivot", "axes", "color", "material", "smooth", "uv", "keep", "cut", "back", "flip", "id", "hidden",
+    "piece", "pivot", "axes", "only_pieces", "color", "material", "smooth", "normal", "uv", "keep", "cut", "back", "flip", "id", "hidden",
 }  # fmt: skip
 _WHITE = (1.0, 1.0, 1.0, 1.0)
 _REQUIRED = object()
@@ -48,6 +49,7 @@ class _Context:
     scope: Scope
     matrix: np.ndarray  # From the entry's space to the model's.
     piece: str | None = None
+    kept_pieces: str = "*"  # Pattern of the names that may become nodes.
 
 
 class Entry:
@@ -109,11 +111,17 @@ def _region(scope, source):
 def _mapped(faces, entry):
     """Texture coordinates by flat projection: u and v run from 0 to 1 between two points."""
     source = entry.source["uv"]
-    _check_keys(source, {"axis", "from", "to"})
+    _check_keys(source, {"axis", "from", "to", "both_sides"})
     corners = shapes.place(entry.scope.value([source["from"], source["to"]]), source["axis"])
     columns = shapes.place([[1, 2]], source["axis"])[0].argsort()[1:]
     start, end = corners[:, columns]
-    return [face.having(geometry.UV, (face.points[:, columns] - start) / (end - start)) for face in faces]
+    mapped = []
+    for face in faces:
+        uvs = (face.points[:, columns] - start) / (end - start)
+        if source.get("both_sides") and face.points[:, "xyz".index(source["axis"])].mean() < 0:
+            uvs[:, 0] = 1 - uvs[:, 0]
+        mapped.append(face.having(geometry.UV, uvs))
+    return mapped
 
 
 class _Builder:
@@ -144,7 +152,7 @@ class _Builder:
             scope = context.scope.extended(arguments)
             scope = scope.defining({key: value for key, value in defaults.items() if key not in arguments})
             faces = self._list(document.get("shapes", []), dataclasses.replace(context, files=(*context.files, name), scope=scope))
-            return _filled(faces, "material", scope.text(document["material"])) if "material" in document else faces
+            return _finished(faces, Entry(document, scope, self.surfaces))
 
     def _list(self, sources, context):
         faces = []
@@ -181,8 +189,10 @@ class _Builder:
 
     def _placed(self, entry, matrix, context):
         context = dataclasses.replace(context, scope=entry.scope, matrix=context.matrix @ matrix)
-        if "piece" in entry.source:
+        if "piece" in entry.source and fnmatch.fnmatchcase(entry.text("piece"), context.kept_pieces):
             context = dataclasses.replace(context, piece=self._open_piece(entry, context))
+        if "only_pieces" in entry.source:
+            context = dataclasses.replace(context, kept_pieces=entry.text("only_pieces"))
         faces = _finished(self._contents(entry, context), entry)
         return geometry.transformed(_filled(faces, "piece", context.piece), matrix)
 
@@ -222,6 +232,8 @@ def _finished(faces, entry):
     source = entry.source
     if "smooth" in source:
         faces = geometry.smoothed(faces, entry.get("smooth"))
+    if "normal" in source:
+        faces = [face.having(geometry.NORMAL, geometry.unit(entry.vector("normal"))) for face in faces]
     if "keep" in source:
         faces = geometry.inside(faces, _region(entry.scope, source["keep"]))
     for region in source.get("cut", []):
