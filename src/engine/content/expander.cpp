@@ -1,5 +1,7 @@
 #include "engine/content/expander.h"
 
+#include <map>
+
 #include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "engine/content/content.h"
@@ -22,6 +24,11 @@ struct Place {
 };
 
 Json::List ExpandEntry(Json entry, const Place& place);
+
+std::map<std::string, ChildSource::Make>& ChildSources() {
+  static std::map<std::string, ChildSource::Make> sources;
+  return sources;
+}
 
 /// A text that is exactly "$name" becomes the value, of any type; "${name}" is spliced in.
 void Substitute(Json& value, const Json& parameters) {
@@ -91,6 +98,11 @@ void Apply(Json& node, Json changes, const Place& place) {
   Json with = changes.Take("with");
   Json children = changes.Take("children");
   if (IsSet(changes.Take("slot"))) node.Set(kSlotNote, place.file);
+  for (const auto& [key, make] : ChildSources()) {
+    if (const Json name = changes.Take(key); IsSet(name)) {
+      AddChildren(node, make(name.AsString()), place);
+    }
+  }
 
   for (auto& [key, value] : changes.AsMap()) {
     Json* existing = node.Find(key);
@@ -202,6 +214,8 @@ Json::List ExpandEntry(Json entry, const Place& place) {
 }
 
 }  // namespace
+
+ChildSource::ChildSource(std::string key, Make make) { ChildSources()[std::move(key)] = make; }
 
 Json ExpandNode(const Json& authored, const std::string& file) {
   return ExpandRoot(authored, {file});

@@ -16,4 +16,12 @@ inline constexpr std::string_view kAliasNote = "$alias";  ///< Its name inside i
 /// Throws `DataError`.
 Json ExpandNode(const Json& authored, const std::string& file);
 
+/// As a static object: lets a node's `key: NAME` stand for the children that `make` gives, which
+/// `with` can then change like those of a template.
+class ChildSource {
+ public:
+  using Make = Json::List (*)(const std::string& name);
+  ChildSource(std::string key, Make make);
+};
+
 }  // namespace kolvar

@@ -1,0 +1,3 @@
+// The road and pavements on low graphics: one picture.
+#pragma switch _Mode MODE
+#include "include/road.glsl"

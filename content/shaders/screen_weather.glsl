@@ -1,0 +1,31 @@
+// Weather on the lens. _Mode 0: drops run down it and bend the picture. _Mode 1: frost at its edges.
+#pragma switch _Mode MODE
+#include "include/screen.glsl"
+
+#ifdef FRAGMENT
+uniform float u_time;
+
+const vec2 kDropCells = vec2(16.0, 3.0);
+const float kDropRadius = 0.17;  // In cell widths.
+
+float Scatter(float seed) { return fract(seed * fract(seed * 0.3183) * 17.17); }
+
+void main() {
+  vec2 from_centre = v_uv - 0.5;
+  float edge = dot(from_centre, from_centre);
+#if MODE == 0
+  vec2 grid = v_uv * kDropCells;
+  float column = Scatter(floor(grid.x) + 3.0);
+  grid.y += u_time * (0.1 + 0.25 * column) + 7.0 * column;
+  float cell = Scatter(mod(floor(grid.y), 32.0) + 11.0 * column + 1.0);
+  vec2 offset = (fract(grid) - vec2(0.25 + 0.5 * cell, 0.5)) * vec2(1.0, 2.3) / kDropRadius;
+  // The middle of the picture stays dry: that is where the player looks.
+  float drop = clamp(4.0 * (1.0 - dot(offset, offset)), 0.0, 1.0) * step(cell, 4.0 * edge - 0.1);
+  vec3 color = texture(_MainTex, v_uv - offset * drop * 0.012).rgb * vec3(0.9, 0.94, 1.0);
+  o_color = vec4(color + drop * (0.05 + 0.09 * offset.y), 1.0);
+#else
+  vec3 color = texture(_MainTex, v_uv).rgb;
+  o_color = vec4(mix(color, vec3(0.9, 0.95, 1.0), 0.05 + 2.2 * edge * edge), 1.0);
+#endif
+}
+#endif
