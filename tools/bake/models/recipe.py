@@ -202,7 +202,7 @@ class _Builder:
         if name not in self.pieces:
             pose = geometry.pose(degrees=entry.vector("axes", 0))
             pose[:3, 3] = (context.matrix @ [*entry.vector("pivot", 0), 1])[:3]
-            self.pieces[name] = Piece(context.piece, pose)
+            self.pieces[name] = Piece(context.piece if context.kept_pieces == "*" else None, pose)
         return name
 
     def _contents(self, entry, context):
@@ -229,6 +229,7 @@ def _filled(faces, field, value):
 
 
 def _finished(faces, entry):
+    """Applies the keys that work on any faces, whatever shape made them."""
     source = entry.source
     if "smooth" in source:
         faces = geometry.smoothed(faces, entry.get("smooth"))
@@ -236,7 +237,8 @@ def _finished(faces, entry):
         faces = [face.having(geometry.NORMAL, geometry.unit(entry.vector("normal"))) for face in faces]
     if "keep" in source:
         faces = geometry.inside(faces, _region(entry.scope, source["keep"]))
-    for region in source.get("cut", []):
+    cuts = source.get("cut", [])
+    for region in cuts if isinstance(cuts, list) else entry.get("cut"):
         faces = geometry.outside(faces, _region(entry.scope, region))
     if "uv" in source:
         faces = _mapped(faces, entry)
