@@ -22,7 +22,8 @@ def _quaternion(matrix):
         [xz + zx, yz + zy, 1 - xx - yy + zz, yx - xy],
         [zy - yz, xz - zx, yx - xy, 1 + xx + yy + zz],
     ])  # fmt: skip
-    return geometry.unit(products[products.diagonal().argmax()])
+    quaternion = geometry.unit(products[products.diagonal().argmax()])
+    return -quaternion if quaternion[3] < 0 else quaternion
 
 
 def triangles(faces):
@@ -31,7 +32,10 @@ def triangles(faces):
     for face in faces:
         fan = [corner for i in range(1, len(face.corners) - 1) for corner in (0, i, i + 1)]
         rows.append(np.hstack([face.corners[fan], np.tile(face.color, (len(fan), 1))]))
-    return np.vstack(rows)
+    rows = np.vstack(rows)
+    a, b, c = (rows[corner::3, geometry.POSITION] for corner in range(3))
+    has_area = np.abs(np.cross(b - a, c - a)).max(axis=1) > 1e-12
+    return rows[has_area.repeat(3)]
 
 
 class _Writer:

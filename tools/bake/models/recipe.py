@@ -15,7 +15,7 @@ _FILE_KEYS = {"params", "variants", "paint", "material", "uv", "shapes"}
 _GROUP_KEYS = {"shapes": set(), "use": {"with"}}
 _COMMON_KEYS = {
     "if", "let", "each", "repeat", "index", "step", "turn", "mirror", "at", "rotate", "scale",
-    "piece", "pivot", "axes", "only_pieces", "color", "material", "smooth", "normal", "uv", "keep", "cut", "back", "flip", "id", "hidden",
+    "piece", "parent", "pivot", "axes", "only_pieces", "color", "material", "smooth", "normal", "uv", "keep", "cut", "back", "flip", "id", "hidden",
 }  # fmt: skip
 _WHITE = (1.0, 1.0, 1.0, 1.0)
 _REQUIRED = object()
@@ -202,7 +202,12 @@ class _Builder:
         if name not in self.pieces:
             pose = geometry.pose(degrees=entry.vector("axes", 0))
             pose[:3, 3] = (context.matrix @ [*entry.vector("pivot", 0), 1])[:3]
-            self.pieces[name] = Piece(context.piece if context.kept_pieces == "*" else None, pose)
+            parent = entry.text("parent") if "parent" in entry.source else context.piece
+            if context.kept_pieces != "*":
+                parent = None
+            elif parent and parent not in self.pieces:
+                raise RecipeError(f"no earlier piece is named '{parent}'")
+            self.pieces[name] = Piece(parent, pose)
         return name
 
     def _contents(self, entry, context):
