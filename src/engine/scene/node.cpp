@@ -68,6 +68,7 @@ void Node::SpreadActivity(std::vector<Ref<Component>>& affected) {
   const bool active = active_ && !offstage_ && !doomed_ && (!parent_ || parent_->active_in_world_);
   if (active == active_in_world_) return;
   active_in_world_ = active;
+  if (!active) ++times_switched_off_;
   for (const auto& component : components_) {
     if (!active) component->StopSequences();
     affected.emplace_back(component.get());

@@ -43,6 +43,9 @@ class Node final : public Object {
   bool IsActive() const { return active_; }
   /// Switched on, and so are all its ancestors.
   bool IsActiveInWorld() const { return active_in_world_; }
+  /// How often it has stopped being active in the world. Disabled components hear of that no
+  /// other way.
+  uint32_t TimesSwitchedOff() const { return times_switched_off_; }
 
   // The tree.
 
@@ -200,6 +203,7 @@ class Node final : public Object {
   std::vector<Node*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   int layer_ = 0;
+  uint32_t times_switched_off_ = 0;
   bool active_ = true;
   bool active_in_world_ = false;
   bool permanent_ = false;
