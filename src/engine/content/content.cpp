@@ -26,7 +26,7 @@ fs::path& RootFolder() {
 void ShapeTexts(Json& value) {
   if (const Json* persian = value.Find("!fa")) {
     const std::string text = persian->ToText();
-    value = text_shaper ? text_shaper(text) : text;
+    value = Content::ShapeText(text);
   } else if (value.IsList()) {
     for (Json& item : value.AsList()) ShapeTexts(item);
   } else if (value.IsMap()) {
@@ -39,6 +39,10 @@ void ShapeTexts(Json& value) {
 const fs::path& Content::Root() { return RootFolder(); }
 void Content::SetRoot(fs::path root) { RootFolder() = std::move(root); }
 void Content::SetTextShaper(TextShaper shaper) { text_shaper = shaper; }
+
+std::string Content::ShapeText(const std::string& reading_order) {
+  return text_shaper ? text_shaper(reading_order) : reading_order;
+}
 
 bool Content::HasFile(std::string_view path) {
   std::error_code unreadable;

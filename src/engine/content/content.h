@@ -33,6 +33,7 @@ class Content {
   /// The engine draws text as it stands; the game supplies what turns `!fa` into that.
   using TextShaper = std::string (*)(std::string_view reading_order);
   static void SetTextShaper(TextShaper shaper);
+  static std::string ShapeText(const std::string& reading_order);
 };
 
 }  // namespace kolvar

@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/scene/world.h"
+
 namespace kolvar {
 
 using Type = InputEvent::Type;
+
+Input& Input::Get() { return Service<Input>(); }
+
+Input::Input() { World::On(Stage::Input).Add(this, &Input::ApplyQueue); }
 
 void Input::QueueFingerDown(int finger, glm::vec2 position) {
   queue_.push_back({.type = Type::FingerDown, .finger = finger, .position = position});

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/input/key.h"
+#include "engine/scene/object.h"
 
 namespace kolvar {
 
@@ -48,9 +49,11 @@ struct Finger {
 
 /// Touch, mouse and keyboard. The window or the test driver queues events at any time; they take
 /// effect together at the start of the next frame, so the state holds still while a frame runs.
-class Input {
+class Input : public Object {
  public:
   static Input& Get();
+
+  Input();
 
   void QueueFingerDown(int finger, glm::vec2 position);
   /// For the mouse this is also sent while no button is down.
@@ -63,9 +66,6 @@ class Input {
   void QueueText(std::string text);
   /// Losing the focus releases every finger and key.
   void QueueFocus(bool focused);
-
-  /// Turns the queue into this frame's state and events.
-  void ApplyQueue();
 
   /// What happened since the last frame, in order.
   std::span<const InputEvent> Events() const { return events_; }
@@ -100,6 +100,7 @@ class Input {
 
   static std::size_t Bit(Key key) { return static_cast<std::size_t>(key); }
 
+  void ApplyQueue();
   Finger* FindHeld(int id);
   void Apply(InputEvent event);
   void ApplyFinger(const InputEvent& event);

@@ -23,6 +23,7 @@ class Node final : public Object {
   void Destroy();
   /// Makes this a root that scene loads leave alone.
   void MakePermanent();
+  bool IsPermanent() const { return permanent_; }
 
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }

@@ -1,34 +1,32 @@
 #pragma once
 
-#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/ui/box.h"
 
 /// What a player can see and reach, for the test driver and for tests.
 namespace kolvar {
 
 class Node;
 
-/// An upright box in screen pixels, y up.
-struct ScreenBox {
-  glm::vec2 min{0};
-  glm::vec2 max{0};
-
-  glm::vec2 Centre() const { return (min + max) * 0.5f; }
-};
+/// In screen pixels.
+using ScreenBox = Box;
 
 /// Something on the screen that answers a finger.
 struct ShownControl {
   Node* node = nullptr;
   std::string kind;  ///< The component's class: "Button", "Slider", "PointerArea"...
   bool interactable = true;
-  std::vector<std::string> bindings;  ///< Each as "Class::Operation".
+  std::vector<std::string>
+      bindings;  ///< Each as "Class::Operation" or "Class::Operation(argument)".
 };
 
 /// The node that a finger at `point` would press: a control, or else the cover or picture that
 /// swallows the finger. None where the interface lets it through.
-Node* HitTest(glm::vec2 point);
+Node* HitTest(Vec2 point);
 
 /// Whether the node is active and, if it belongs to a canvas, not on a disabled one, faded out,
 /// scaled to nothing, outside its mask or off the screen.
@@ -42,5 +40,8 @@ std::optional<std::string> TextOf(const Node& node);
 
 /// Every shown control from back to front, covered or not.
 std::vector<ShownControl> ShownControls();
+
+/// Whether any action of the node's control calls `operation`, in the sense of `Action::Calls`.
+bool IsBoundTo(const Node& node, std::string_view operation);
 
 }  // namespace kolvar
