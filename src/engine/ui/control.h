@@ -67,6 +67,8 @@ class Control : public Widget, public PointerListener {
   /// Whether it follows a finger that has set off in this direction. If not, a control above it
   /// may take the finger over.
   virtual bool TakesDrag(Vec2 /*travel*/) const { return false; }
+  /// A finger has landed on it, or on a control below it.
+  virtual void OnTouchWithin() {}
   /// Gives whether it used the wheel.
   virtual bool OnWheel(float /*notches*/) { return false; }
   /// How far `pressed` drags as it presses, in canvas units; none for a key that is not its own.

@@ -49,11 +49,13 @@ void PaintTiles(Painter& painter, const Sprite& sprite, const Box& box, Color ti
 
 KOLVAR_COMPONENT(Image)
 
-void PaintSliced(Painter& painter, const Sprite& sprite, const Box& box, Color tint, bool hollow) {
+void PaintSliced(Painter& painter, const Sprite& sprite, Box box, Color tint, bool hollow) {
   const Vec2 low(sprite.border.left, sprite.border.bottom);
   const Vec2 high(sprite.border.right, sprite.border.top);
   if (!IsSliced(sprite)) return painter.Quad(TextureOf(&sprite), box, kWhole, tint);
 
+  // On whole pixels, so that outlines are sharp and equally thick all round.
+  box = {box.min + painter.SnapOf(box.min), box.max + painter.SnapOf(box.max)};
   // Both ways alike, so that a capsule stays round however thin it gets.
   float scale = UnitsPerPixel(sprite);
   for (int axis = 0; axis < 2; ++axis) {

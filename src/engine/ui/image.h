@@ -48,6 +48,6 @@ class Image : public Graphic {
 };
 
 /// Stretches a sprite over `box`, keeping the size of its borders for as long as they fit.
-void PaintSliced(Painter& painter, const Sprite& sprite, const Box& box, Color tint, bool hollow);
+void PaintSliced(Painter& painter, const Sprite& sprite, Box box, Color tint, bool hollow);
 
 }  // namespace kolvar

@@ -15,10 +15,11 @@ Vec2 ContentSize(const Widgets& widgets, Vec2 given) {
 }
 
 Vec2 SizeOf(const Rect& rect, const Widgets& widgets, Vec2 stretch) {
-  Vec2 size = glm::max(stretch + rect.size, 0.f);
+  const glm::bvec2 stretches(rect.anchor.Stretches(0), rect.anchor.Stretches(1));
+  const Vec2 size = glm::max(glm::mix(rect.size, stretch, stretches), 0.f);
   const bool unsized = rect.size == Vec2(0);
-  const glm::bvec2 fits(rect.fit == Rect::Fit::Width || (unsized && !rect.anchor.Stretches(0)),
-                        rect.fit == Rect::Fit::Height || (unsized && !rect.anchor.Stretches(1)));
+  const glm::bvec2 fits(rect.fit == Rect::Fit::Width || (unsized && !stretches.x),
+                        rect.fit == Rect::Fit::Height || (unsized && !stretches.y));
   if (!glm::any(fits)) return size;
   return glm::mix(size, ContentSize(widgets, glm::mix(size, Vec2(0), fits)), fits);
 }

@@ -130,6 +130,7 @@ PointerRouter::Press* PointerRouter::Find(int id) {
 }
 
 void PointerRouter::Begin(int id, Vec2 position, Control& control) {
+  for (Control* each = &control; each; each = ControlAbove(*each)) each->OnTouchWithin();
   presses_.push_back({{id, position}, position, &control});
   Land(control, presses_.back().pointer);
 }

@@ -40,8 +40,8 @@ class Rect : public Widget {
 
   /// The same point of the box lies on it, so "top-right" tucks the box into that corner.
   Anchor anchor;
-  /// Along a stretched side this is added to the stretch. With no size at all, the sides that do
-  /// not stretch fit the node's picture, text or layout.
+  /// Counts only for the sides that do not stretch. With no size at all, those
+  /// fit the node's picture, text or layout.
   Vec2 size{0};
   Insets inset;  ///< Taken off the parent's box first.
   /// The node's origin, which it turns and grows about; the centre when not given.

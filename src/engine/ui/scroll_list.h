@@ -19,7 +19,6 @@ class ScrollList : public Control {
   void Reveal(const Node& item);
   void ScrollToStart();
 
-  void OnPointerDown(const Pointer&) override { velocity = {0, 0}; }
   void OnDrag(const Pointer& pointer) override;
 
   KOLVAR_FIELDS(content, horizontal, bounded, Optional(thumb))
@@ -27,6 +26,7 @@ class ScrollList : public Control {
 
  protected:
   void OnDisable() override { velocity = {0, 0}; }
+  void OnTouchWithin() override { velocity = {0, 0}; }
   bool TakesDrag(Vec2 travel) const override;
   bool OnWheel(float notches) override;
 

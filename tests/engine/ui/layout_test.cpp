@@ -14,7 +14,7 @@ TEST_F(LayoutTest, AnchorsPlaceABox) {
       {"'size': [200, 60]", {540, 330, 740, 390}},
       {"'anchor': 'top-right', 'size': [200, 60], 'inset': [20, 10]", {1060, 650, 1260, 710}},
       {"'anchor': 'fill', 'inset': [1, 2, 3, 4]", {1, 4, 1277, 718}},
-      {"'anchor': 'fill-bottom', 'size': [-80, 50]", {40, 0, 1240, 50}},
+      {"'anchor': 'fill-bottom', 'size': 50, 'inset': [40, 0]", {40, 0, 1240, 50}},
       {"'anchor': [0.5, 0, 1, 0.5]", {640, 0, 1280, 360}},
       {"'pivot': 'bottom-left', 'size': 100", {640, 360, 740, 460}},
   };
