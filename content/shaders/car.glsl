@@ -64,11 +64,11 @@ uniform sampler2D _Sticker;
 void main() {
   vec3 color = v_paint;
 #ifdef HAS_MainTex
-  color *= mix(vec3(1.0), texture(_MainTex, v_uv).rgb, v_painted);
+  color *= mix(vec3(1.0), Sample(_MainTex, v_uv).rgb, v_painted);
 #endif
 #ifdef HAS_Sticker
   vec2 inside = step(abs(v_sticker_uv - 0.5), vec2(0.5));
-  vec4 sticker = texture(_Sticker, v_sticker_uv) * (inside.x * inside.y * v_painted);
+  vec4 sticker = Sample(_Sticker, v_sticker_uv) * (inside.x * inside.y * v_painted);
   color = color * (1.0 - sticker.a) + sticker.rgb * v_light;
 #endif
 #ifdef CLIP

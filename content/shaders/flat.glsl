@@ -18,8 +18,7 @@ uniform sampler2D _MainTex;
 void main() {
   o_color = v_color;
 #ifdef HAS_MainTex
-  // The bias picks the larger of two mipmaps: a small icon is better crisp than soft.
-  o_color *= texture(_MainTex, v_uv, -0.5);
+  o_color *= Sample(_MainTex, v_uv);
 #endif
 #ifdef GREY
   o_color.rgb = vec3(dot(o_color.rgb, vec3(0.3, 0.59, 0.11)));

@@ -6,7 +6,7 @@
 uniform float u_time;
 
 const vec2 kDropCells = vec2(16.0, 3.0);
-const float kDropRadius = 0.17;  // In cell widths.
+const float kDropRadius = 0.12;  // In cell widths.
 
 float Scatter(float seed) { return fract(seed * fract(seed * 0.3183) * 17.17); }
 
@@ -18,11 +18,13 @@ void main() {
   float column = Scatter(floor(grid.x) + 3.0);
   grid.y += u_time * (0.1 + 0.25 * column) + 7.0 * column;
   float cell = Scatter(mod(floor(grid.y), 32.0) + 11.0 * column + 1.0);
-  vec2 offset = (fract(grid) - vec2(0.25 + 0.5 * cell, 0.5)) * vec2(1.0, 2.3) / kDropRadius;
+  vec2 offset = (fract(grid) - vec2(0.25 + 0.5 * cell, 0.5)) * vec2(1.0, 2.6) / kDropRadius;
   // The middle of the picture stays dry: that is where the player looks.
   float drop = clamp(4.0 * (1.0 - dot(offset, offset)), 0.0, 1.0) * step(cell, 4.0 * edge - 0.1);
-  vec3 color = texture(_MainTex, v_uv - offset * drop * 0.012).rgb * vec3(0.9, 0.94, 1.0);
-  o_color = vec4(color + drop * (0.05 + 0.09 * offset.y), 1.0);
+  vec3 color = texture(_MainTex, v_uv - offset * drop * 0.03).rgb * vec3(0.9, 0.94, 1.0);
+  vec2 from_glint = offset - vec2(-0.3, 0.45);
+  float glint = max(0.0, 0.6 - 6.0 * dot(from_glint, from_glint));
+  o_color = vec4(mix(color, vec3(0.75, 0.87, 1.0), 0.25 * drop) + glint * drop, 1.0);
 #else
   vec3 color = texture(_MainTex, v_uv).rgb;
   o_color = vec4(mix(color, vec3(0.9, 0.95, 1.0), 0.05 + 2.2 * edge * edge), 1.0);

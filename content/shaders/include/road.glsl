@@ -43,13 +43,13 @@ const vec4 kThinSnow = vec4(0.93, 0.96, 1.0, 1.0) * 0.4;
 void main() {
   vec4 color = vec4(1.0);
 #ifdef HAS_MainTex
-  color = texture(_MainTex, v_uv);
+  color = Sample(_MainTex, v_uv);
 #endif
 #ifdef CRACKS
-  color = Over(texture(_AddTex, v_cracks_uv), color);
+  color = Over(Sample(_AddTex, v_cracks_uv), color);
 #endif
 #ifdef DRIFTS
-  color = Over(texture(_SnowTex, v_snow_uv), color);
+  color = Over(Sample(_SnowTex, v_snow_uv), color);
 #elif MODE == 2
   color = Over(kThinSnow, color);
 #endif

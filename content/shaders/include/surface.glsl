@@ -27,7 +27,7 @@ uniform sampler2D _MainTex;
 
 void main() {
 #ifdef HAS_MainTex
-  Output(v_color * texture(_MainTex, v_uv));
+  Output(v_color * Sample(_MainTex, v_uv));
 #else
   Output(v_color);
 #endif

@@ -91,6 +91,7 @@ void DrawList::Draw(Device& device, const std::function<void()>& backdrop) {
   std::ranges::stable_sort(see_through, {}, [](const Item& item) {
     return std::tuple(item.style.layer, item.style.order, item.queue, -item.depth, item.style.age);
   });
+  device.Stage(vertices_);
   DrawItems(device, solids);
   backdrop();
   DrawItems(device, see_through);
@@ -129,7 +130,7 @@ void DrawList::DrawRun(Device& device, std::span<const Item> run) {
     if (run_indices_.empty()) return;
     program->SetModel(Mat4(1), Vec4(1));
     device.SetState(state);
-    device.Draw(vertices_, run_indices_);
+    device.DrawStaged(run_indices_);
     return;
   }
   for (const Item& item : run) {

@@ -3,6 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/content/fields.h"
 #include "engine/render/gl/program.h"
+#include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 #include "engine/render/view.h"
@@ -57,6 +58,7 @@ std::shared_ptr<Material> Material::FromJson(const Json& map) {
   ReadParameters(material->vectors, rest.Take("vectors"));
   ReadParameters(material->tiling, rest.Take("tiling"));
   ReadValue(*material, rest, {.preload = true});
+  Renderer::Get().Preload(material);
   return material;
 }
 

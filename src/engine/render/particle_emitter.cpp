@@ -220,7 +220,7 @@ void ParticleEmitter::ForEachQuad(const View& view,
 }
 
 void ParticleEmitter::Collect(DrawList& list) const {
-  if (particles_.empty()) return;
+  if (particles_.empty() || !for_cameras_) return;
   list.Open(Style(ParticleTexture()), GetNode()->Position());
   ForEachQuad(list.view(), [&](const Quad& quad) {
     const Vec3 half_diagonal = (quad[2].position - quad[0].position) * 0.5f;

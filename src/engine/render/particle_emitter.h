@@ -81,9 +81,10 @@ class ParticleEmitter : public Drawable {
 
   void Collect(DrawList& list) const override;
 
- protected:
-  using Quad = std::array<Vertex, 4>;
+  // For whoever draws it some other way.
 
+  using Quad = std::array<Vertex, 4>;
+  void HideFromCameras() { for_cameras_ = false; }
   const Texture* ParticleTexture() const;
   /// Every particle as `view` would see it, in world space.
   void ForEachQuad(const View& view, const std::function<void(const Quad&)>& visit) const;
@@ -109,6 +110,7 @@ class ParticleEmitter : public Drawable {
   std::pair<Vec3, Vec3> PickStart() const;
 
   std::vector<Particle> particles_;
+  bool for_cameras_ = true;
   bool playing_ = false;
   bool fresh_ = false;  ///< Has not advanced since `Play`, and may yet be put in its place.
   float clock_ = 0;     ///< Seconds into the cycle; negative during the delay.

@@ -169,7 +169,16 @@ void Renderer::Preload(const std::shared_ptr<Texture>& texture) {
   if (preloading_) preloaded_.push_back(texture);
 }
 
+void Renderer::Preload(const std::shared_ptr<Material>& material) {
+  if (!preloading_) return;
+  materials_.push_back(material);
+  rehearsal_due_ = true;
+}
+
 void Renderer::UploadPreloaded() {
+  if (!preloading_) return;
+  sprite_material_.Get();
+  flat_material_.Get();
   std::vector<std::shared_ptr<Texture>> textures;
   for (const auto& loaded : std::exchange(preloaded_, {})) {
     if (auto texture = loaded.lock()) textures.push_back(std::move(texture));

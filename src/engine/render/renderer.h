@@ -1,8 +1,8 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/content/asset.h"
@@ -31,8 +31,8 @@ class Renderer : public Object {
   /// Draws to the window whose OpenGL ES 3 context is current, instead of to memory. Call it
   /// before anything is drawn; the context must outlive the world.
   void UseWindowContext();
-  /// Uploads pictures as they are loaded rather than when first seen: for when every frame is
-  /// drawn.
+  /// Readies pictures and shaders as they are loaded rather than when first seen: for when every
+  /// frame is drawn.
   void SetPreloading(bool on) { preloading_ = on; }
   /// Four samples to a pixel for what cameras see.
   void SetMultisampling(bool on) { multisampling_ = on; }
@@ -73,6 +73,7 @@ class Renderer : public Object {
   void Add(Drawable& drawable);
   void Remove(Drawable& drawable);
   void Preload(const std::shared_ptr<Texture>& texture);
+  void Preload(const std::shared_ptr<Material>& material);
   const Asset<Material>& sprite_material() const { return sprite_material_; }
 
  private:
@@ -86,6 +87,7 @@ class Renderer : public Object {
   void DrawFlat(const Event<Batch2D&>& layer);
   void DrawThroughTexture(const Camera& camera, View view, const Surface& destination);
   void DrawScene(const Camera& camera, const View& view, const Surface& surface);
+  void Rehearse();
   void DrawSky(const View& view);
   void Cover(const Texture* source, const Surface& destination, const Material& material, int pass,
              bool blend);
@@ -98,11 +100,16 @@ class Renderer : public Object {
   MultisampleTarget samples_;
   std::vector<Pooled> pool_;
   std::vector<std::weak_ptr<Texture>> preloaded_;
+  std::vector<std::weak_ptr<Material>> materials_;  ///< All that were loaded while preloading.
+  bool rehearsal_due_ = false;
   std::vector<Drawable*> drawables_;
   uint32_t last_age_ = 0;
   std::unique_ptr<DrawList> list_;
   const View* effect_view_ = nullptr;  ///< While a camera's effects run.
 
+  /// Stand-ins for any sprite. A driver may compile apart for sides that are powers of two.
+  std::array<std::shared_ptr<Texture>, 2> stand_ins_ = {Texture::Create(2, 2, {.mipmaps = true}),
+                                                        Texture::Create(3, 3, {.mipmaps = true})};
   Asset<Material> sprite_material_{"sprite"};
   Asset<Material> flat_material_{"flat"};
   std::shared_ptr<Material> sky_material_ = Material::Create(Asset<Shader>("sky"));

@@ -84,6 +84,7 @@ void Renderer::DrawScene(const Camera& camera, const View& view, const Surface& 
   for (const Drawable* drawable : drawables_) {
     if (camera.layers.Contains(drawable->GetNode()->Layer())) drawable->Collect(*list_);
   }
+  if (!camera.target && std::exchange(rehearsal_due_, false)) Rehearse();
   device().SetSurface(surface);
   if (camera.clear == Camera::Clear::Color) {
     device_->Clear(camera.background, true);
@@ -93,6 +94,22 @@ void Renderer::DrawScene(const Camera& camera, const View& view, const Surface& 
   list_->Draw(*device_, [&] {
     if (camera.clear == Camera::Clear::Sky) DrawSky(view);
   });
+}
+
+// Drivers compile a shader at its first draw call. A quad of no size makes that happen right after
+// a load, and not when the first spark flies.
+void Renderer::Rehearse() {
+  std::erase_if(materials_, [](const auto& material) { return material.expired(); });
+  for (const auto& loaded : materials_) {
+    const Material* material = loaded.lock().get();
+    const auto add = [&](const Texture* texture) {
+      list_->Open({material, texture}, Vec3(0));
+      list_->AddQuad({}, {}, {}, {});
+    };
+    add(nullptr);
+    if (!material->two_sided || material->GetTexture(Material::kMainTexture)) continue;
+    for (const auto& texture : stand_ins_) add(texture.get());
+  }
 }
 
 // Drawn at the far plane after everything solid, so that it costs only the pixels it shows in.

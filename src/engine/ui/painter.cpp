@@ -53,6 +53,14 @@ void Painter::Quad(const Texture* texture, const Box& box, const Box& uv, Color 
   if (!box.IsEmpty()) Fan(texture, box, uv, color, kCorners);
 }
 
+void Painter::Quad(const Texture* texture, std::array<Vertex2D, 4> corners) {
+  for (Vertex2D& corner : corners) {
+    corner.position = ToScreen(corner.position);
+    corner.color.a *= opacity_;
+  }
+  batch_.AddQuad(texture, corners);
+}
+
 void Painter::Fan(const Texture* texture, const Box& box, const Box& uv, Color color,
                   std::span<const Vec2> points) {
   color.a *= opacity_;

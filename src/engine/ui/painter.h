@@ -10,6 +10,7 @@ namespace kolvar {
 class Batch2D;
 class Material;
 class Texture;
+struct Vertex2D;
 
 /// Draws for one node, in that node's space.
 class Painter {
@@ -28,6 +29,7 @@ class Painter {
 
   /// A null texture draws plain colour.
   void Quad(const Texture* texture, const Box& box, const Box& uv, Color color);
+  void Quad(const Texture* texture, std::array<Vertex2D, 4> corners);
   /// A fan around its first point. The points are shares of `box`, and of `uv`.
   void Fan(const Texture* texture, const Box& box, const Box& uv, Color color,
            std::span<const Vec2> points);

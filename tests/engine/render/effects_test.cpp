@@ -2,6 +2,7 @@
 #include "engine/render/drawing_test.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/ribbon.h"
+#include "engine/render/world_text.h"
 
 namespace kolvar {
 namespace {
@@ -52,6 +53,18 @@ TEST_F(EffectsTest, AStreamKeepsItsRateStandsWhenPausedAndLeavesTheRulesChanceAl
   EXPECT_EQ(emitters[1]->ParticleCount(), 0);
 }
 
+TEST_F(EffectsTest, ParticlesOnACanvasTakeItsPlaceAndScale) {
+  Screen::SetSize(640, 360);
+  Node* canvas = Build(
+      "{'Canvas': {}, 'children': [{'position': [200, 100], 'CanvasParticles': {}, "
+      "'ParticleEmitter': {'burst': 1, 'speed': 0, 'size': 40, 'color': '#f00'}}]}");
+  Step(2);
+  EXPECT_THAT(Renderer::Get().Capture().at(420, 230), Shows(kRed));
+  EXPECT_THAT(Renderer::Get().Capture().at(432, 230), Shows(kBlack));
+  canvas->Children()[0]->SetActive(false);
+  EXPECT_THAT(Renderer::Get().Capture().at(420, 230), Shows(kBlack));
+}
+
 TEST_F(EffectsTest, ATrailFollowsItsNodeLeavesGapsAndRunsOut) {
   auto* trail = Build("{'position': [-4, 0, 0], 'TrailRenderer': {'width': 1, 'color': '#0f0'}}")
                     ->Get<TrailRenderer>();
@@ -73,6 +86,13 @@ TEST_F(EffectsTest, ALineChangesColourAlongItsLength) {
       "{'position': [0, 2, 0], 'LineRenderer': {'points': [[-4, 0, 0], [-3, 0, 0], [4, 0, 0]], "
       "'world_space': false, 'width': 1, 'color': '#f00', 'end_color': '#00f'}}");
   EXPECT_THAT(At(0, 2), Shows(Color{0.5f, 0, 0.5f}));
+  EXPECT_THAT(At(0, 0), Shows(kBlack));
+}
+
+TEST_F(EffectsTest, AWorldTextShowsItsPresentText) {
+  auto* label = Build("{'WorldText': {'text': 'I', 'size': 8, 'color': '#f00'}}")->Get<WorldText>();
+  EXPECT_THAT(At(0, 0), Shows(kRed));
+  label->text = "O";
   EXPECT_THAT(At(0, 0), Shows(kBlack));
 }
 

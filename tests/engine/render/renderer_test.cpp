@@ -36,6 +36,18 @@ TEST_F(RendererTest, NoContextIsMadeUntilSomethingDraws) {
   EXPECT_EQ(Renderer::Get().draw_calls(), 2);
 }
 
+TEST_F(RendererTest, PreloadingReadiesWhatIsHiddenAndLeavesNoMark) {
+  Renderer::Get().SetPreloading(true);
+  const auto hidden = Build(
+      "{'active': false, 'SpriteRenderer': {'material': 'glow', "
+      "'sprite': 'street/ground/asphalt'}}");
+  EXPECT_THAT(Renderer::Get().Capture().pixels, testing::Each(Shows(kBlack)));
+  EXPECT_GT(Renderer::Get().draw_calls(), 0);
+  EXPECT_TRUE(hidden->Get<SpriteRenderer>()->sprite->texture->opaque());
+  Renderer::Get().DrawFrame();
+  EXPECT_EQ(Renderer::Get().draw_calls(), 0);
+}
+
 TEST_F(RendererTest, NearHidesFarAndWhatIsOffOrOnAnotherLayerIsNotDrawn) {
   Node* near = Square(kRed, {2, 3, -1})->GetNode();
   Square(kGreen, {2, 3, 0});

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 
-#include "engine/render/gl/gl_object.h"
 #include "engine/render/gl/offscreen_context.h"
 
 namespace kolvar {
@@ -83,9 +82,23 @@ void Device::SetVertexLayout(const Vertex* base) {
 }
 
 void Device::Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
+  DrawFrom(0, vertices.data(), indices);
+}
+
+void Device::Stage(std::span<const Vertex> vertices) {
+  if (!staged_) staged_.Create(*this, GlObject::Kind::Buffer);
+  glBindBuffer(GL_ARRAY_BUFFER, staged_.name());
+  glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+}
+
+void Device::DrawStaged(std::span<const uint32_t> indices) {
+  DrawFrom(staged_.name(), nullptr, indices);
+}
+
+void Device::DrawFrom(uint32_t buffer, const Vertex* base, std::span<const uint32_t> indices) {
   glBindVertexArray(0);
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
-  SetVertexLayout(vertices.data());
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  SetVertexLayout(base);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT,
                  indices.data());
   ++draw_calls_;

@@ -5,12 +5,12 @@
 #include <span>
 #include <unordered_set>
 
+#include "engine/render/gl/gl_object.h"
 #include "engine/render/surface.h"
 #include "engine/render/vertex.h"
 
 namespace kolvar {
 
-class GlObject;
 class OffscreenContext;
 
 /// The switches of one draw call.
@@ -43,6 +43,9 @@ class Device {
 
   /// Draws triangles straight from memory.
   void Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indices);
+  /// Sends vertices once for the many `DrawStaged` calls that pick triangles out of them.
+  void Stage(std::span<const Vertex> vertices);
+  void DrawStaged(std::span<const uint32_t> indices);
   /// Draws triangles of an uploaded mesh.
   void Draw(const GlObject& vertex_array, uint32_t first_index, uint32_t index_count);
   /// Covers the surface; texture coordinates run from 0 to 1 across it.
@@ -65,9 +68,11 @@ class Device {
   friend class GlObject;
 
   void Apply(const DrawState& state);
+  void DrawFrom(uint32_t buffer, const Vertex* base, std::span<const uint32_t> indices);
 
   std::unique_ptr<OffscreenContext> offscreen_;
   std::unordered_set<GlObject*> objects_;
+  GlObject staged_;
   Surface surface_;
   DrawState state_;
   bool has_float_targets_ = false;
