@@ -19,7 +19,7 @@ vec4 Premultiply(vec4 color) { return vec4(color.rgb * color.a, color.a); }
 #define VARYING in
 out vec4 o_color;
 
-// Leans towards the sharper mipmap: the street is seen at a slant, and signs must stay legible.
+// Leans towards the larger mipmap: small icons, and signs seen at a slant, must stay crisp.
 vec4 Sample(sampler2D picture, vec2 uv) { return texture(picture, uv, -0.45); }
 vec4 Over(vec4 top, vec4 bottom) { return top + bottom * (1.0 - top.a); }
 #endif
