@@ -78,7 +78,7 @@ def _read_manifest(output):
 
 
 def _claim_outputs(records, tree, report):
-    """All outputs' names. Two sources that make the same one are an error until one of them goes."""
+    """All outputs' names. Two sources that make the same one are an error until one goes."""
     makers = {}
     for name, record in records.items():
         for made in record["outputs"]:

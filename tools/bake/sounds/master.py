@@ -8,7 +8,7 @@ from .samples import RATE, amplitude, count_of, fit
 
 _CEILING = amplitude(-2)  # Vorbis may overshoot the peak that it was given.
 _BLOCK = count_of(0.1)
-_VORBIS_QUALITY = 5
+_VORBIS_QUALITY = 8  # At 5, the error in the first samples makes a smooth loop tick.
 
 
 def _hearing(frequencies):
@@ -20,7 +20,8 @@ def _hearing(frequencies):
 def loudness_of(samples):
     """Decibels below full scale of the weighted signal, leaving out its pauses and its tail."""
     channels = samples.reshape(len(samples), -1).T
-    power = np.mean([shape_spectrum(each, _hearing, periodic=False)**2 for each in channels], axis=0)
+    heard = [shape_spectrum(channel, _hearing, periodic=False) for channel in channels]
+    power = np.mean(np.square(heard), axis=0)
     blocks = fit(power, -(-len(power) // _BLOCK) * _BLOCK).reshape(-1, _BLOCK).mean(axis=1)
     return 10 * np.log10(blocks[blocks >= blocks.mean() / 4].mean())
 

@@ -43,6 +43,8 @@ class Recipe:
                 yield name, self._render_clip(name, self.expand(layer))
             except BakeError as error:
                 raise BakeError(f"{name}: {error}", error.line, error.name) from None
+            except ValueError as error:
+                raise layer.error(f"{name}: {error}") from None
 
     def expand(self, layer, within=()):
         """The layer with its `use` replaced by the keys of that patch."""
@@ -134,7 +136,8 @@ class _Renderer:
         for index, (note, start) in enumerate(zip(notes, starts)):
             if note == _REST:
                 continue
-            shift = index * layer.get("rise", 0) + layer.get("vary", 0) * self._random.uniform(-1, 1)
+            shift = index * layer.get("rise", 0)
+            shift += layer.get("vary", 0) * self._random.uniform(-1, 1)
             if note:
                 shift += 12 * np.log2(number(note) / number("A4"))
             decibels = index * layer.get("fade", 0)
@@ -186,7 +189,9 @@ class _Renderer:
             return sources.noise(layer["noise"], count, self._random)
         frequencies = self._frequencies(layer, transpose, count, bool(loop))
         if "tone" in layer:
-            return sources.tone(layer["tone"], frequencies, bool(loop), layer.get("fm"))
+            # Beds that all began at phase 0 would pile their edges up at the loop's seam.
+            start = self._random.uniform() if loop else 0
+            return sources.tone(layer["tone"], frequencies, bool(loop), start, layer.get("fm"))
         ring = layer.get("ring", seconds)
         if "modes" in layer:
             return sources.modes(layer["modes"], frequencies, ring)

@@ -46,19 +46,19 @@ def wobble(rate, count, periodic):
     return np.sin(2 * np.pi * cycles(curve(rate, count), periodic))
 
 
-def tone(wave, frequencies, periodic, fm=None):
-    """`wave` is a name or a list of harmonics' strengths; `fm` is (ratio, index curve)."""
+def tone(wave, frequencies, periodic, start, fm=None):
+    """`wave` is a name or a list of harmonics, `start` a phase and `fm` (ratio, index curve)."""
     if isinstance(wave, list):
         strengths = np.array(wave, float)
     else:
         strengths = _choose(_WAVES, wave)(np.arange(1, _TABLE_SIZE // 8))
     strengths = strengths[:max(1, int(_HIGHEST / frequencies.max()))]
     table = np.fft.irfft(np.concatenate([[0], -1j * strengths]), _TABLE_SIZE)
-    phase = cycles(frequencies, periodic)
+    phase = start + cycles(frequencies, periodic)
     if fm:
         modulator = np.sin(2 * np.pi * cycles(frequencies * fm[0], periodic))
         phase = phase + curve(fm[1], len(phase)) * modulator / (2 * np.pi)
-    return np.interp(phase % 1 * _TABLE_SIZE, np.arange(_TABLE_SIZE + 1), np.append(table, table[0]))
+    return np.interp(phase % 1, np.linspace(0, 1, _TABLE_SIZE + 1), np.append(table, table[0]))
 
 
 def noise(colour, count, random):
@@ -77,7 +77,7 @@ def modes(partials, frequencies, ring):
 
 
 def pluck(place, frequencies, ring):
-    """A course of two stiff strings, slightly apart in pitch, struck at `place` along its length."""
+    """Two stiff strings, slightly apart in pitch, struck at `place` along its length."""
     string = [(n * (1 + 0.0001 * n * n), np.sin(np.pi * n * place) / n, n**-0.6)
               for n in range(1, 15)]
     beating = 1 + 0.25 * np.cos(2 * np.pi * 0.004 * frequencies[0] * times(len(frequencies)))

@@ -17,6 +17,7 @@ _DRUM_CHANNEL = 9
 _SYNTH_SETTINGS = ["player.reset-synth=0", "synth.chorus.active=0", "synth.reverb.room-size=0.55",
                    "synth.reverb.damp=0.4", "synth.reverb.width=0.8", "synth.reverb.level=0.6"]
 _REVERB_SEND = 45
+_COMPLAINT = re.compile(r"^(?:Error|Warning)(?: in line-char (\d+)-\d+)? *:? *(.*)", re.MULTILINE)
 
 
 class Tune:
@@ -46,7 +47,7 @@ class Tune:
 
     def _refuse_complaints(self, log):
         """A bar of the wrong length is only a warning to abc2midi, but it derails the voices."""
-        if found := re.search(r"^(?:Error|Warning)(?: in line-char (\d+)-\d+)? *:? *(.*)", log, re.M):
+        if found := _COMPLAINT.search(log):
             raise BakeError(found[2], found[1] and int(found[1]), self._name)
 
     def _synth_commands(self):
