@@ -3,6 +3,8 @@ import subprocess
 import numpy as np
 from support import BakeTest
 
+from bake.job import Job
+from bake.sounds.recipe import Recipe
 from bake.sounds.samples import RATE
 
 TUNE = "X:1\n{}\nM:6/8\nL:1/8\nQ:3/8=60\nK:C\n%%MIDI program 79\n{}\n"
@@ -40,18 +42,19 @@ class SoundTest(BakeTest):
     def test_a_loop_has_no_seam(self):
         # Neither the tone nor its vibrato fits the loop, and the bell rings on past its end.
         self.write("sounds/a.yaml", """
+            defaults: {loop: 0.5}
             clips:
-              hum:
-                loop: 0.5
-                layers:
-                  - {tone: sine, pitch: 100.6, vibrato: [3.3, 0.2], lowpass: [300, 600, 300], gain: -6}
-                  - {modes: [[1, 1, 1]], pitch: 155, ring: 2, at: 0.4, attack: 0.02}""")
+              hum: {tone: sine, pitch: 100.6, vibrato: [3.3, 0.2]}
+              wind: {noise: brown, lowpass: [100, 200, 100]}
+              bell: {modes: [[1, 1, 1]], pitch: 155, ring: 2, at: 0.4, attack: 0.02}""")
+        # The seam is judged before encoding, whose own small error would hide a fault.
+        loops = dict(Recipe(Job("sounds/a.yaml", self.source.joinpath)).render_clips())
         self.bake()
-        loop = self.hear("a/hum")
-        self.assertEqual(len(loop), RATE // 2)
-        bends = np.abs(np.diff(np.roll(loop, 100), 2))
-        self.assertLess(bends[90:110].max(), 0.01 * np.abs(loop).max())
-        self.assertAlmostEqual(strongest_frequency(loop[:3200]), 155, delta=5)
+        for name, loop in loops.items():
+            with self.subTest(name):
+                self.assertLess(abs(loop[0] - loop[-1]), 1.1 * np.abs(np.diff(loop)).max())
+                self.assertEqual(len(self.hear(f"a/{name}")), RATE // 2)
+        self.assertGreater(decibels(loops["bell"][:1600]), -20)
 
     def test_a_looping_tune_is_as_long_as_its_bars_and_has_quarter_tones(self):
         self.write("sounds/plain.abc", TUNE.format("%%loop", "A6|z6|"))
