@@ -7,13 +7,18 @@ file(CONFIGURE OUTPUT empty.cpp CONTENT "")
 add_library(kolvar_pch OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
 target_precompile_headers(kolvar_pch PRIVATE ${KOLVAR_COMMON_HEADERS})
 
-# kolvar_layer(NAME [ABOVE LAYER...]) builds src/NAME as one library.
+# kolvar_library(NAME FOLDER) builds all of a folder but its main.cpp.
 # Object libraries, because components register themselves and nothing else may refer to them.
+function(kolvar_library name folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  add_library(${name} OBJECT ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+endfunction()
+
+# kolvar_layer(NAME [ABOVE LAYER...]) builds src/NAME as one library.
 function(kolvar_layer name)
   cmake_parse_arguments(PARSE_ARGV 1 layer "" "" ABOVE)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/${name}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  add_library(kolvar_${name} OBJECT ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+  kolvar_library(kolvar_${name} src/${name})
   target_include_directories(kolvar_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   if(name STREQUAL "engine")
     # Its inner loops are where a frame's time goes. The rules build faster at -O1, and a
@@ -30,9 +35,6 @@ endfunction()
 
 # kolvar_program(NAME SOURCE...) links every layer into a program that runs on the baked content.
 function(kolvar_program name)
-  if(NOT ARGN OR (name STREQUAL "kolvar" AND NOT EXISTS ${PROJECT_SOURCE_DIR}/src/app/main.cpp))
-    return()
-  endif()
   get_property(layers GLOBAL PROPERTY KOLVAR_LAYERS)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE ${layers} kolvar_third_party)

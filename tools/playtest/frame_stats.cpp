@@ -1,0 +1,60 @@
+#include "playtest/frame_stats.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/base/json.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+
+namespace kolvar::playtest {
+namespace {
+
+/// By nearest rank, to a microsecond.
+double Percentile(std::vector<double>& milliseconds, int percent) {
+  if (milliseconds.empty()) return 0;
+  const auto nth = milliseconds.begin() + (milliseconds.size() * percent - 1) / 100;
+  std::ranges::nth_element(milliseconds, nth);
+  return std::round(*nth * 1000) / 1000;
+}
+
+int64_t ResidentMegabytes() {
+  int64_t all_pages = 0, resident_pages = 0;
+  std::ifstream("/proc/self/statm") >> all_pages >> resident_pages;
+  return resident_pages * sysconf(_SC_PAGESIZE) / (1 << 20);
+}
+
+}  // namespace
+
+void FrameStats::WatchWorld() {
+  World::On(Stage::Commit).Add(this, [this] { logic_ms_.push_back(MillisecondsIntoFrame()); });
+}
+
+void FrameStats::BeginFrame() { frame_start_ = std::chrono::steady_clock::now(); }
+
+void FrameStats::EndFrame() { frame_ms_.push_back(MillisecondsIntoFrame()); }
+
+std::string FrameStats::TakeReport() {
+  std::vector<double> logic = std::exchange(logic_ms_, {});
+  std::vector<double> whole = std::exchange(frame_ms_, {});
+  return Json(Json::Map{
+                  {"frames", static_cast<int>(whole.size())},
+                  {"logic_ms_p50", Percentile(logic, 50)},
+                  {"logic_ms_p99", Percentile(logic, 99)},
+                  {"frame_ms_p50", Percentile(whole, 50)},
+                  {"frame_ms_p99", Percentile(whole, 99)},
+                  {"draw_calls", Renderer::Get().draw_calls()},
+                  {"nodes", World::NodeCount()},
+                  {"rss_mb", ResidentMegabytes()},
+              })
+      .Dump();
+}
+
+double FrameStats::MillisecondsIntoFrame() const {
+  const auto elapsed = std::chrono::steady_clock::now() - frame_start_;
+  return std::chrono::duration<double, std::milli>(elapsed).count();
+}
+
+}  // namespace kolvar::playtest
