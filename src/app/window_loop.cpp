@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/mixer.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/desktop_phone.h"
@@ -22,6 +23,7 @@ constexpr std::chrono::milliseconds kNapWhilePaused(100);
 void ConnectToWindow() {
   Renderer::Get().UseWindowContext();
   Renderer::Get().SetPreloading(true);
+  Mixer::Get().Open(Mixer::Output::Speakers);
   Window::ConnectClipboard(Input::Get());
   DesktopPhone::Get().SetDesktop(std::make_unique<SystemDesktop>());
 }

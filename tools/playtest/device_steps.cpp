@@ -28,7 +28,8 @@ void Store(const std::string& key, const Word& value) {
 const Step kSet("set KEY VALUE", [](Driver& driver, Words& words) {
   const std::string key = words.Text("KEY");
   return [&driver, key, value = words.Next("VALUE")] {
-    if (driver.HasStarted()) throw Failure("`set` comes before the first frame, or after `restart`");
+    if (driver.HasStarted())
+      throw Failure("`set` comes before the first frame, or after `restart`");
     Store(key, value);
   };
 });
@@ -51,12 +52,13 @@ const Condition kStored("stored KEY", [](Driver&, Words& words) {
 
 const Step kClock("clock +SECONDS | clock -SECONDS | clock 2026-03-21T09:00:00",
                   [](Driver&, Words& words) -> Step::Work {
-  const Word word = words.Next("the time");
-  if (const auto time = DateTime::Parse(word.text)) return [time] { Clock::Set(*time); };
-  const auto seconds = word.AsNumber();
-  if (!seconds) throw Failure(word.text + " is neither seconds nor a date");
-  return [seconds] { Clock::Advance(TimeSpan::FromSeconds(*seconds)); };
-});
+                    const Word word = words.Next("the time");
+                    if (const auto time = DateTime::Parse(word.text))
+                      return [time] { Clock::Set(*time); };
+                    const auto seconds = word.AsNumber();
+                    if (!seconds) throw Failure(word.text + " is neither seconds nor a date");
+                    return [seconds] { Clock::Advance(TimeSpan::FromSeconds(*seconds)); };
+                  });
 
 const Step kNetwork("network on|off", [](Driver& driver, Words& words) {
   return [&driver, on = ReadSwitch(words)] { driver.SetOffline(!on); };

@@ -19,7 +19,7 @@ namespace kolvar::playtest {
 struct DriverOptions {
   /// With no data folder the game gets a fresh one, which is removed afterwards.
   GameOptions game{.seed = 1, .clock = DateTime(2026, 3, 21, 9)};
-  std::string scene;                  ///< Empty for the game's first.
+  std::string scene;  ///< Empty for the game's first.
   glm::ivec2 size{1280, 720};
   bool offline = false;
   bool render = false;  ///< Draw every frame.

@@ -82,9 +82,8 @@ const Step kInclude("include FILE", [](Driver& driver, Words& words) {
   return [&driver, file = words.Text("FILE")] { driver.RunFile(file); };
 });
 
-const Step kRestart("restart", [](Driver& driver, Words&) {
-  return [&driver] { driver.Restart(); };
-});
+const Step kRestart("restart",
+                    [](Driver& driver, Words&) { return [&driver] { driver.Restart(); }; });
 
 const Step kRemember("remember READING", [](Driver& driver, Words& words) {
   return [&driver, probe = NamedProbe(driver, words)] {

@@ -61,16 +61,19 @@ const Step kPress("press TARGET | press key NAME", [](Driver& driver, Words& wor
   };
 });
 
-const Step kRelease("release TARGET | release key NAME", [](Driver& driver, Words& words) -> Step::Work {
-  if (words.Accept("key")) return [&driver, key = ReadKey(words)] { SetKey(driver, key, false); };
-  const auto name = words.Rest();
-  ReadPlace(driver, words);
-  return [&driver, name] {
-    const auto held = held_fingers->extract(name);
-    if (!held) throw Failure("no `press` with these words is holding a finger down");
-    LiftFinger(driver, held.mapped());
-  };
-});
+const Step kRelease("release TARGET | release key NAME",
+                    [](Driver& driver, Words& words) -> Step::Work {
+                      if (words.Accept("key"))
+                        return [&driver, key = ReadKey(words)] { SetKey(driver, key, false); };
+                      const auto name = words.Rest();
+                      ReadPlace(driver, words);
+                      return [&driver, name] {
+                        const auto held = held_fingers->extract(name);
+                        if (!held)
+                          throw Failure("no `press` with these words is holding a finger down");
+                        LiftFinger(driver, held.mapped());
+                      };
+                    });
 
 const Step kSwipe("swipe up|down|left|right [TARGET]", [](Driver& driver, Words& words) {
   const Vec2 direction = ReadDirection(words);
@@ -99,7 +102,8 @@ const Step kType("type TEXT", [](Driver& driver, Words& words) {
   std::string text = words.Text("TEXT");
   while (!words.AtEnd()) text += ' ' + words.Text("TEXT");
   return [=, &driver] {
-    if (!Input::Get().WantsText()) throw Failure("no input field is waiting for text: tap one first");
+    if (!Input::Get().WantsText())
+      throw Failure("no input field is waiting for text: tap one first");
     Input::Get().QueueText(text);
     driver.RunFrames();
   };

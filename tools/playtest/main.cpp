@@ -56,7 +56,8 @@ std::string ReadScript(const std::string& file) {
 int Main(int argc, char** argv) {
   DriverOptions options;
   std::string file;
-  CLI::App command("Plays Kolvar from a script, without a window. See docs/testing.md.", "playtest");
+  CLI::App command("Plays Kolvar from a script, without a window. See docs/testing.md.",
+                   "playtest");
   AddOptions(command, options);
   command.add_option("SCRIPT", file, "The script, or - for standard input")->required();
   command.footer("Steps:\n" + Step::Usage() + "\nConditions:\n" + Condition::Usage());

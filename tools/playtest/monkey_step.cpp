@@ -20,10 +20,12 @@ constexpr std::string_view kExitOperation = "Menu::OnClickExit";
 constexpr std::array kTexts = {"سارا", "Ali 12", "۱۲۳", " ", "<color=#f00>*$#&"};
 constexpr std::array<Vec2, 4> kDirections = {{{0, 1}, {0, -1}, {1, 0}, {-1, 0}}};
 
-/// Plays without understanding. Its chance is its own, so the game's is as it would be for a player.
+/// Plays without understanding. Its chance is its own, so the game's is as it would be for a
+/// player.
 class Monkey {
  public:
-  explicit Monkey(Driver& driver) : driver_(driver), chance_(driver.Options().game.seed.value_or(0) + Time::Frame()) {}
+  explicit Monkey(Driver& driver)
+      : driver_(driver), chance_(driver.Options().game.seed.value_or(0) + Time::Frame()) {}
 
   void Play(double seconds) {
     const double end = Time::RealNow() + seconds;

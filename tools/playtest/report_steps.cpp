@@ -22,15 +22,17 @@ std::string LineFor(const Node& node, const std::vector<ShownControl>& controls)
   std::string line = node.Name();
   if (const auto box = ScreenBoxOf(node)) {
     const Vec2 size = box->max - box->min;
-    line += Format(" [{},{} {}x{}]", RoundToInt(box->min.x), RoundToInt(Screen::Size().y - box->max.y),
-                   RoundToInt(size.x), RoundToInt(size.y));
+    line +=
+        Format(" [{},{} {}x{}]", RoundToInt(box->min.x), RoundToInt(Screen::Size().y - box->max.y),
+               RoundToInt(size.x), RoundToInt(size.y));
   }
   if (const auto text = OwnTextOf(node)) line += ' ' + Describe(ReplaceAll(*text, "\n", "\\n"));
   for (const ShownControl& control : controls) {
     if (control.node != &node) continue;
     line += ' ' + control.kind;
     for (const std::string& binding : control.bindings) line += " @" + binding;
-    if (const auto why = WhyUnreachable(node)) line += " (" + ReplaceAll(*why, node.Path() + ' ', "") + ')';
+    if (const auto why = WhyUnreachable(node))
+      line += " (" + ReplaceAll(*why, node.Path() + ' ', "") + ')';
   }
   return line;
 }

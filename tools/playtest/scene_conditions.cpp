@@ -21,7 +21,8 @@ class FieldAddress {
   explicit FieldAddress(const std::string& text) : nodes_(text.substr(0, text.find('@'))) {
     const size_t at = text.find('@');
     const size_t colons = text.rfind("::");
-    if (at == text.npos || colons == text.npos || colons < at) throw Failure("@Class::Field is missing");
+    if (at == text.npos || colons == text.npos || colons < at)
+      throw Failure("@Class::Field is missing");
     const std::string class_name = text.substr(at + 1, colons - at - 1);
     type_ = ComponentType::Named(class_name);
     if (!type_) throw Failure("there is no class " + class_name);
@@ -35,7 +36,8 @@ class FieldAddress {
     const Field* field = fields.Find(name_);
     if (!field) throw Failure(Format("{} lists no field {}", type_->Name(), name_));
     if (part_) {
-      if (std::cmp_greater_equal(*part_, field->type->floats)) throw Failure(name_ + " has no such part");
+      if (std::cmp_greater_equal(*part_, field->type->floats))
+        throw Failure(name_ + " has no such part");
       return double{field->Floats()[*part_]};
     }
     const Json value = field->Show();

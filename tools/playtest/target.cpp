@@ -36,10 +36,12 @@ std::string WhyHidden(const Node& node) {
     if (!IsShown(*step)) outermost_hidden = step;
   }
   if (switched_off == &node) return node.Path() + " is switched off";
-  if (switched_off) return Format("{} is hidden: {} is switched off", node.Path(), switched_off->Path());
-  return Format("{} is hidden: {} is faded out, scaled to nothing, masked, off the screen or on a "
-                "disabled canvas",
-                node.Path(), outermost_hidden->Path());
+  if (switched_off)
+    return Format("{} is hidden: {} is switched off", node.Path(), switched_off->Path());
+  return Format(
+      "{} is hidden: {} is faded out, scaled to nothing, masked, off the screen or on a "
+      "disabled canvas",
+      node.Path(), outermost_hidden->Path());
 }
 
 }  // namespace
@@ -82,8 +84,8 @@ std::string Target::ExplainHidden() const {
   const std::vector<Node*> matches = Matches();
   if (matches.empty()) {
     return Format("{} {} in scene {}",
-                  operation_.empty() ? "no node's path ends in" : "no control is bound to",
-                  text_, SceneLoader::ActiveName());
+                  operation_.empty() ? "no node's path ends in" : "no control is bound to", text_,
+                  SceneLoader::ActiveName());
   }
   const auto shown = std::ranges::count_if(matches, [](Node* node) { return IsShown(*node); });
   return shown > 0 ? Format("only {} of {} are shown", shown, text_) : WhyHidden(*matches.front());
@@ -118,7 +120,8 @@ std::optional<std::string> WhyUnreachable(const Node& node) {
     return node.Path() + (is_control ? " takes no finger at its centre" : " is not a control");
   }
   // A label stands for the button around it, and a card for the button at its centre.
-  const bool related = hit == &node || (!is_control && (hit->IsInside(&node) || node.IsInside(hit)));
+  const bool related =
+      hit == &node || (!is_control && (hit->IsInside(&node) || node.IsInside(hit)));
   if (!related) return Format("{} is covered by {}", node.Path(), hit->Path());
   if (pressed == controls.end()) return node.Path() + " is not a control";
   if (!pressed->interactable) return hit->Path() + " is disabled";

@@ -9,8 +9,8 @@
 
 namespace kolvar::playtest {
 
-/// How a script names nodes: `Pause/Resume` is the end of a path, in which a `*` after a name stands
-/// for any rest; `@Class::Operation` is a control bound to that, and `Path@Class::Operation`
+/// How a script names nodes: `Pause/Resume` is the end of a path, in which a `*` after a name
+/// stands for any rest; `@Class::Operation` is a control bound to that, and `Path@Class::Operation`
 /// one at or below a path. A final `[2]` picks the second of those that are shown.
 class Target {
  public:
