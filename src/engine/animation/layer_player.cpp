@@ -9,6 +9,8 @@ namespace {
 constexpr int kMostHandOvers = 16;
 /// Sixty frames of 1/60 s must make a second, whatever floats think.
 constexpr float kTimeSlack = 1e-4f;
+/// A rule that divides by a frame time of 0 must not make a loop go round for ever.
+constexpr float kTopSpeed = 1000;
 
 }  // namespace
 
@@ -84,7 +86,7 @@ void LayerPlayer::Advance(float seconds, std::span<float> parameters,
   for (int hand_overs = 0; hand_overs < kMostHandOvers;) {
     const StateMachine::State& state = State();
     const float factor = state.speed_parameter ? parameters[*state.speed_parameter] : 1;
-    const float speed = std::max(0.f, state.speed * factor);
+    const float speed = std::min(std::max(0.f, state.speed * factor), kTopSpeed);
     const float left = state.length - time_;
     const bool ends = seconds * speed + kTimeSlack >= left;
     const float spent = !ends ? seconds : speed > 0 ? std::min(left / speed, seconds) : 0;

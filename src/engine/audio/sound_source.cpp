@@ -4,6 +4,7 @@
 
 #include "engine/audio/sound_device.h"
 #include "engine/content/register.h"
+#include "engine/render/camera.h"
 
 namespace kolvar {
 namespace {
@@ -11,14 +12,9 @@ namespace {
 /// The device cannot stand still or play backwards.
 constexpr float kLowestPitch = 0.01f;
 
-Ref<SoundListener> listener;
-
 }  // namespace
 
 KOLVAR_COMPONENT(SoundSource)
-KOLVAR_COMPONENT(SoundListener)
-
-void SoundListener::OnEnable() { listener = this; }
 
 SoundSource::SoundSource() = default;
 SoundSource::~SoundSource() = default;
@@ -82,7 +78,8 @@ void SoundSource::Wake() {
 
 float SoundSource::Loudness() const {
   if (mute) return 0;
-  if (range <= 0 || !listener || !listener->IsLive()) return Clamp01(volume);
+  const Camera* listener = range > 0 ? Camera::Main() : nullptr;
+  if (!listener) return Clamp01(volume);
   const float distance = glm::distance(GetNode()->Position(), listener->GetNode()->Position());
   const float nearness = Clamp01(1 - distance / range);
   return Clamp01(volume) * nearness * nearness;

@@ -22,7 +22,7 @@ class SoundSource : public Component {
   bool loop = false;
   bool mute = false;  ///< A muted source plays on, unheard.
   bool play_on_enable = false;
-  float range = 0;  ///< World units from the listener at which it has faded out; 0 for never.
+  float range = 0;  ///< World units from the main camera at which it has faded out; 0 for never.
 
   SoundSource();
   ~SoundSource() override;
@@ -73,13 +73,6 @@ class SoundSource : public Component {
   std::unique_ptr<DeviceVoice> fed_;
   bool paused_ = false;
   bool listed_ = false;  ///< With the mixer.
-};
-
-/// The place from which sources with a `range` are heard: the one enabled last. Without one, they
-/// do not fade.
-class SoundListener : public Component {
- protected:
-  void OnEnable() override;
 };
 
 }  // namespace kolvar

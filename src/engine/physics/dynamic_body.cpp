@@ -28,16 +28,17 @@ float InnerRadius(const btCollisionShape& shape) {
 DynamicBody::DynamicBody(Space& space, std::vector<Piece> pieces, const Settings& settings,
                          const RigidPose& pose)
     : space_(space), settings_(settings), occupant_{settings.filter}, pieces_(std::move(pieces)) {
-  if (pieces_.empty()) {
-    // It still flies, as a unit cube that touches nothing.
-    pieces_.push_back({.shape = std::make_shared<Shape>(Geometry{.extent = glm::vec3(0.5f)})});
-    occupant_.filter.layer = occupant_.filter.meets = 0;
-  }
   for (const Piece& piece : pieces_) occupant_.volumes.push_back(piece.volume);
 
-  // A lone piece is used as it is: Bullet sweeps only convex bodies between steps.
-  btCollisionShape* shape = pieces_.front().shape->Get();
-  if (pieces_.size() == 1) {
+  btCollisionShape* shape = nullptr;
+  if (pieces_.empty()) {
+    // It still flies, as a unit cube that touches nothing.
+    stand_in_ = std::make_unique<Shape>(Geometry{.extent = glm::vec3(0.5f)});
+    shape = stand_in_->Get();
+    occupant_.filter.layer = occupant_.filter.meets = 0;
+  } else if (pieces_.size() == 1) {
+    // A lone piece is used as it is: Bullet sweeps only convex bodies between steps.
+    shape = pieces_.front().shape->Get();
     mass_frame_ = pieces_.front().pose;
   } else {
     for (const Piece& piece : pieces_) mass_frame_.position += piece.pose.position;
@@ -70,6 +71,10 @@ DynamicBody::DynamicBody(Space& space, std::vector<Piece> pieces, const Settings
 
 DynamicBody::~DynamicBody() { space_.Remove(*body_); }
 
+bool DynamicBody::Matches(const std::vector<Piece>& pieces, const Settings& settings) const {
+  return settings == settings_ && std::ranges::equal(pieces, pieces_, {}, &Piece::shape, &Piece::shape);
+}
+
 RigidPose DynamicBody::Pose() const {
   return FromBullet(body_->getWorldTransform() * ToBullet(mass_frame_).inverse());
 }
@@ -88,10 +93,11 @@ void DynamicBody::SetVelocities(glm::vec3 linear, glm::vec3 angular) {
   body_->setAngularVelocity(ToBullet(angular * settings_.turning));
 }
 
-void DynamicBody::Push(glm::vec3 force, glm::vec3 torque) {
-  body_->applyCentralForce(ToBullet(force));
-  body_->applyTorque(ToBullet(torque));
+glm::vec3 DynamicBody::SpinFrom(glm::vec3 angular_impulse) const {
+  return FromBullet(body_->getInvInertiaTensorWorld() * ToBullet(angular_impulse));
 }
+
+void DynamicBody::Push(glm::vec3 force) { body_->applyCentralForce(ToBullet(force)); }
 
 void DynamicBody::Wake() { body_->activate(); }
 

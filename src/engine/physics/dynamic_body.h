@@ -37,7 +37,8 @@ class DynamicBody {
               const RigidPose& pose);
   ~DynamicBody();
 
-  const Settings& CurrentSettings() const { return settings_; }
+  /// Whether it was made of these shapes with these settings.
+  bool Matches(const std::vector<Piece>& pieces, const Settings& settings) const;
 
   RigidPose Pose() const;
   void SetPose(const RigidPose& pose);
@@ -46,8 +47,10 @@ class DynamicBody {
   glm::vec3 AngularVelocity() const;
   void SetVelocities(glm::vec3 linear, glm::vec3 angular);
 
+  /// The angular velocity that an angular impulse would add.
+  glm::vec3 SpinFrom(glm::vec3 angular_impulse) const;
   /// Acts on the centre of mass during the next step.
-  void Push(glm::vec3 force, glm::vec3 torque);
+  void Push(glm::vec3 force);
   void Wake();
 
  private:
@@ -55,6 +58,7 @@ class DynamicBody {
   Settings settings_;
   Occupant occupant_;
   std::vector<Piece> pieces_;
+  std::unique_ptr<Shape> stand_in_;  ///< For a body without pieces.
   RigidPose mass_frame_;  ///< Bullet's frame for the body, relative to ours.
   std::unique_ptr<btCompoundShape> compound_;
   std::unique_ptr<btRigidBody> body_;

@@ -25,8 +25,7 @@ struct Geometry {
   std::span<const uint32_t> indices;
 };
 
-/// How a surface answers a push. Two frictions meet at their geometric mean; the livelier
-/// bounciness wins.
+/// How a surface answers a push.
 struct Surface {
   float friction = 0;
   float bounciness = 0;

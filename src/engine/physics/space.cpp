@@ -66,6 +66,40 @@ std::optional<Touch> TouchOf(const btPersistentManifold& manifold) {
                .trigger = OccupantOf(a).filter.trigger || OccupantOf(b).filter.trigger};
 }
 
+bool CannotTilt(const btCollisionObject& object) {
+  const btRigidBody* body = btRigidBody::upcast(&object);
+  return body && body->getAngularFactor().x() == 0 && body->getAngularFactor().z() == 0;
+}
+
+/// The solver lets a body that cannot tilt rest all its weight on one corner, whose friction would
+/// then slew it round. Here such a body stands on the point beneath its centre instead.
+class UprightWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  void solveConstraints(btContactSolverInfo& info) override {
+    for (int index = 0; index < getDispatcher()->getNumManifolds(); ++index) {
+      btPersistentManifold& manifold = *getDispatcher()->getManifoldByIndexInternal(index);
+      for (const btCollisionObject* object : {manifold.getBody0(), manifold.getBody1()}) {
+        if (CannotTilt(*object)) StandBeneath(object->getWorldTransform().getOrigin(), manifold);
+      }
+    }
+    btDiscreteDynamicsWorld::solveConstraints(info);
+  }
+
+ private:
+  static void StandBeneath(const btVector3& center, btPersistentManifold& manifold) {
+    constexpr float kLevelNormal = 0.9f;
+    for (int index = 0; index < manifold.getNumContacts(); ++index) {
+      btManifoldPoint& point = manifold.getContactPoint(index);
+      if (std::abs(point.m_normalWorldOnB.y()) < kLevelNormal) continue;
+      for (btVector3* place : {&point.m_positionWorldOnA, &point.m_positionWorldOnB}) {
+        place->setValue(center.x(), place->y(), center.z());
+      }
+    }
+  }
+};
+
 }  // namespace
 
 struct Space::Bullet {
@@ -74,7 +108,7 @@ struct Space::Bullet {
   PairFilter filter;
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  UprightWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 
 Space::Space() : bullet_(std::make_unique<Bullet>()) {

@@ -63,7 +63,6 @@ class Space {
   std::vector<Touch> FindTouches() const;
 
   std::unique_ptr<Bullet> bullet_;
-  VolumeId last_id_ = 0;
   int dynamic_bodies_ = 0;
 };
 

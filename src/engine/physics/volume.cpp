@@ -2,7 +2,6 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
 
@@ -11,6 +10,9 @@
 
 namespace kolvar::physics {
 namespace {
+
+/// A ray that begins on a surface does not hit it, so it is cut this far outside the bounds.
+constexpr float kRunUp = 0.1f;
 
 /// The stretch of a ray that lies within a box; `enter` is past `leave` when there is none.
 struct Stretch {
@@ -48,10 +50,10 @@ struct NearestHit : btCollisionWorld::RayResultCallback {
 
 }  // namespace
 
-Volume::Volume(Space& space, std::shared_ptr<const Shape> shape, const RigidPose& pose,
+Volume::Volume(Space& space, VolumeId id, std::shared_ptr<const Shape> shape, const RigidPose& pose,
                const ContactFilter& filter)
     : space_(space),
-      occupant_{filter, {++space.last_id_}},
+      occupant_{filter, {id}},
       shape_(std::move(shape)),
       object_(std::make_unique<btCollisionObject>()) {
   object_->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -90,7 +92,7 @@ std::optional<Volume::Hit> Volume::Cast(glm::vec3 origin, glm::vec3 direction, f
   // Bullet's precision is relative to the ray's length, so it gets only the stretch that matters.
   const btBroadphaseProxy& bounds = *object_->getBroadphaseHandle();
   const auto [enter, leave] =
-      Clip(origin, direction, reach, FromBullet(bounds.m_aabbMin), FromBullet(bounds.m_aabbMax));
+      Clip(origin, direction, reach, FromBullet(bounds.m_aabbMin) - kRunUp, FromBullet(bounds.m_aabbMax) + kRunUp);
   if (enter >= leave) return std::nullopt;
 
   const btTransform& pose = object_->getWorldTransform();

@@ -18,11 +18,10 @@ class Volume {
     int triangle = -1;  ///< Of a triangle mesh.
   };
 
-  Volume(Space& space, std::shared_ptr<const Shape> shape, const RigidPose& pose,
+  Volume(Space& space, VolumeId id, std::shared_ptr<const Shape> shape, const RigidPose& pose,
          const ContactFilter& filter);
   ~Volume();
 
-  VolumeId Id() const { return occupant_.volumes.front(); }
   const ContactFilter& Filter() const { return occupant_.filter; }
 
   void SetShape(std::shared_ptr<const Shape> shape);
