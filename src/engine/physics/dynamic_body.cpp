@@ -72,7 +72,8 @@ DynamicBody::DynamicBody(Space& space, std::vector<Piece> pieces, const Settings
 DynamicBody::~DynamicBody() { space_.Remove(*body_); }
 
 bool DynamicBody::Matches(const std::vector<Piece>& pieces, const Settings& settings) const {
-  return settings == settings_ && std::ranges::equal(pieces, pieces_, {}, &Piece::shape, &Piece::shape);
+  return settings == settings_ &&
+         std::ranges::equal(pieces, pieces_, {}, &Piece::shape, &Piece::shape);
 }
 
 RigidPose DynamicBody::Pose() const {

@@ -59,7 +59,7 @@ class DynamicBody {
   Occupant occupant_;
   std::vector<Piece> pieces_;
   std::unique_ptr<Shape> stand_in_;  ///< For a body without pieces.
-  RigidPose mass_frame_;  ///< Bullet's frame for the body, relative to ours.
+  RigidPose mass_frame_;             ///< Bullet's frame for the body, relative to ours.
   std::unique_ptr<btCompoundShape> compound_;
   std::unique_ptr<btRigidBody> body_;
 };

@@ -158,8 +158,8 @@ void RigidBody::BeforeStep(const std::vector<ColliderLink*>& links) {
   }
 
   if (std::exchange(disturbed_, false)) body->Wake();
-  const Vec3 spin = angular_velocity_ +
-                    body->SpinFrom(std::exchange(torque_, Vec3(0)) * Time::kPhysicsStep);
+  const Vec3 spin =
+      angular_velocity_ + body->SpinFrom(std::exchange(torque_, Vec3(0)) * Time::kPhysicsStep);
   body->SetVelocities(Dragged(velocity_, drag), LimitedSpin(Dragged(spin, angular_drag)));
   body->Push(std::exchange(force_, Vec3(0)));
 }

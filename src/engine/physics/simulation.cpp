@@ -47,7 +47,8 @@ Side SideOf(const ColliderLink& link) {
   Side side{link.GetCollider()};
   const auto gather = [&side](const Node& node) {
     for (const auto& component : node.Components()) {
-      if (dynamic_cast<ContactListener*>(component.get())) side.listeners.push_back(component.get());
+      if (dynamic_cast<ContactListener*>(component.get()))
+        side.listeners.push_back(component.get());
     }
   };
   const Node& own = *side.collider.GetNode();

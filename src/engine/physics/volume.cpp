@@ -91,8 +91,8 @@ void Volume::SetSurface(Surface surface) {
 std::optional<Volume::Hit> Volume::Cast(glm::vec3 origin, glm::vec3 direction, float reach) const {
   // Bullet's precision is relative to the ray's length, so it gets only the stretch that matters.
   const btBroadphaseProxy& bounds = *object_->getBroadphaseHandle();
-  const auto [enter, leave] =
-      Clip(origin, direction, reach, FromBullet(bounds.m_aabbMin) - kRunUp, FromBullet(bounds.m_aabbMax) + kRunUp);
+  const auto [enter, leave] = Clip(origin, direction, reach, FromBullet(bounds.m_aabbMin) - kRunUp,
+                                   FromBullet(bounds.m_aabbMax) + kRunUp);
   if (enter >= leave) return std::nullopt;
 
   const btTransform& pose = object_->getWorldTransform();
