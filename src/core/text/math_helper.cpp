@@ -132,4 +132,7 @@ std::string FillIn(std::string_view text, int number) {
   return FillIn(text, MathHelper::GetStringWithComma(number));
 }
 
+// Five digits hide the float's noise: 0.8 gives 20, not 19.999998.
+std::string DiscountText(float factor) { return Format("ﻒﯿﻔﺨﺗ %{:.5g}", (1 - factor) * 100); }
+
 }  // namespace kolvar

@@ -54,4 +54,7 @@ class MathHelper {
 std::string FillIn(std::string_view text, std::string_view value);
 std::string FillIn(std::string_view text, int number);
 
+/// "25 % discount" for a price factor of 0.75, ready to draw.
+std::string DiscountText(float factor);
+
 }  // namespace kolvar
