@@ -60,6 +60,7 @@ void PlayInWindow(const GameOptions& options, const std::string& scene, bool ful
       game.Step(/*draw=*/left == 1);
       if (Application::IsQuitting()) return;
     }
+    window.SetVerticalSync(Application::VerticalSync());
     window.Present();
   }
 }

@@ -90,6 +90,7 @@ KOLVAR_COMPONENT(Witness)
 
 TEST(WindowLoop, ARealClickAndRealKeysReachTheInterface) {
   const VirtualDisplay display;
+  setenv("ALSOFT_DRIVERS", "null", 1);
   const TempFolder folder;
   GameOptions options{.data_folder = folder.Path()};
   ProvideScene(options, "Desk", R"scene([{'name': 'Desk', 'Canvas': {}, 'Witness': {}, 'children': [

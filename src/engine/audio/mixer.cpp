@@ -5,6 +5,7 @@
 #include "engine/audio/sound_device.h"
 #include "engine/audio/sound_source.h"
 #include "engine/base/log.h"
+#include "engine/platform/application.h"
 #include "engine/scene/world.h"
 
 namespace kolvar {
@@ -17,7 +18,13 @@ constexpr float kLatencyAllowance = 0.5f;
 
 Mixer& Mixer::Get() { return Service<Mixer>(); }
 
-Mixer::Mixer() { World::On(Stage::Settle).Add(this, &Mixer::Update); }
+Mixer::Mixer() {
+  World::On(Stage::Settle).Add(this, &Mixer::Update);
+  // The speakers would run ahead of a frame clock that stands.
+  Application::OnPause.Add(this, [this](bool paused) {
+    if (device_ && !loopback_) device_->SetSuspended(paused);
+  });
+}
 
 Mixer::~Mixer() = default;
 

@@ -134,6 +134,14 @@ std::unique_ptr<SoundDevice> SoundDevice::Open(bool loopback) {
   return std::unique_ptr<SoundDevice>(new SoundDevice(std::move(handles)));
 }
 
+void SoundDevice::SetSuspended(bool suspended) {
+  if (suspended) {
+    alcDevicePauseSOFT(handles_->device);
+  } else {
+    alcDeviceResumeSOFT(handles_->device);
+  }
+}
+
 std::unique_ptr<DeviceVoice> SoundDevice::NewVoice() {
   ALuint source = 0;
   alGenSources(1, &source);

@@ -58,6 +58,9 @@ class SoundDevice {
   std::unique_ptr<DeviceVoice> OpenClip(const SoundClip& clip, float offset);
   std::unique_ptr<DeviceVoice> OpenStream();
 
+  /// Holds every voice where it is. Not for a loopback device, which only plays when asked.
+  void SetSuspended(bool suspended);
+
   /// Mixes the next `seconds` of a loopback device into interleaved stereo samples.
   std::vector<float> Render(float seconds);
 

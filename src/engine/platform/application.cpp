@@ -27,6 +27,7 @@ struct ApplicationState {
   fs::path data_folder;
   std::optional<TempFolder> temp_folder;
   std::string device_id;
+  bool vertical_sync = true;
   bool quitting = false;
   bool focused = true;
   bool paused = false;
@@ -85,6 +86,10 @@ bool Application::OpenUrl(std::string_view url) {
 }
 
 void Application::KeepAwake(bool awake) { Phone::Get().KeepAwake(awake); }
+
+void Application::SetVerticalSync(bool on) { State().vertical_sync = on; }
+
+bool Application::VerticalSync() { return State().vertical_sync; }
 
 void Application::Quit() { State().quitting = true; }
 

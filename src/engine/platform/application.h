@@ -24,6 +24,9 @@ class Application {
   /// Hands a safe address to the system and says whether it did. Any other opens nothing.
   static bool OpenUrl(std::string_view url);
   static void KeepAwake(bool awake);
+  /// Whether pictures wait for the display; on at first. Frames keep their rate either way.
+  static void SetVerticalSync(bool on);
+  static bool VerticalSync();
 
   /// Ends the program after this frame.
   static void Quit();

@@ -8,6 +8,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <tuple>
+#include <utility>
 
 #include "engine/base/log.h"
 
@@ -198,6 +200,8 @@ SaveFile::SaveFile(const fs::path& folder)
   } catch (const std::runtime_error& error) {
     throw SaveError(fmt::format("Cannot open the save {}: {}", path_.string(), error.what()));
   }
+  // A new file gets its table now; on a full disk, with the first changes that can be stored.
+  if (!database_->HasTable()) std::ignore = Commit({}, false);
   RefreshCopy();
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <limits>
+#include <utility>
 
 #include "engine/input/input.h"
 
@@ -38,6 +39,9 @@ Window::Video::Video() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Without a driver GLX ends the process with a protocol error, where EGL just says no.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
   if (drivers.empty() || SDL_Init(SDL_INIT_VIDEO) != 0) {
     throw WindowError(
         "There is no display to open a window on: start Kolvar from a desktop, or set DISPLAY.");
@@ -89,8 +93,7 @@ void Window::PumpEvents(Input& input) {
 void Window::Present() { SDL_GL_SwapWindow(window_.get()); }
 
 void Window::SetVerticalSync(bool on) {
-  const int interval = on ? 1 : 0;
-  if (SDL_GL_GetSwapInterval() != interval) SDL_GL_SetSwapInterval(interval);
+  if (std::exchange(vertical_sync_, on) != on) SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
 
 glm::ivec2 Window::PixelSize() const {
