@@ -1,10 +1,13 @@
 #include "engine/ui/image.h"
 
 #include <array>
+#include <optional>
+#include <unordered_map>
 
 #include "engine/content/register.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/world_local.h"
 #include "engine/ui/painter.h"
 
 namespace kolvar {
@@ -12,6 +15,8 @@ namespace {
 
 /// A sprite of this many pixels to the world unit has one pixel to the canvas unit.
 constexpr float kPlainPixelsPerUnit = 100;
+/// The area from which a middle slice is worth a draw call of its own.
+constexpr float kLargeMiddle = 100 * 100;
 
 float UnitsPerPixel(const Sprite& sprite) { return kPlainPixelsPerUnit / sprite.pixels_per_unit; }
 
@@ -34,6 +39,29 @@ Box CentredShare(Vec2 share) { return {0.5f - share / 2.f, 0.5f + share / 2.f}; 
 Vec2 Rim(float degrees) {
   const Vec2 way(-std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees)));
   return 0.5f + way * (0.5f / std::max(std::abs(way.x), std::abs(way.y)));
+}
+
+/// The one colour of a sprite's middle slice, if it has only one.
+std::optional<Color> FindPlainMiddle(const Sprite& sprite) {
+  const Picture& picture = sprite.texture->picture();
+  const Sprite::Border& border = sprite.border;
+  const glm::ivec2 begin(border.left, border.bottom);
+  const glm::ivec2 end(sprite.PixelSize() - Vec2(border.right, border.top));
+  if (begin.x >= end.x || begin.y >= end.y) return std::nullopt;
+  for (int y = begin.y; y < end.y; ++y) {
+    for (int x = begin.x; x < end.x; ++x) {
+      if (picture.at(x, y) != picture.at(begin.x, begin.y)) return std::nullopt;
+    }
+  }
+  return picture.at(begin.x, begin.y).ToColor();
+}
+
+/// Without a graphics card, plain colour is much cheaper to fill a large panel with than a texture.
+std::optional<Color> PlainMiddle(const Sprite& sprite) {
+  static WorldLocal<std::unordered_map<uint32_t, std::optional<Color>>> by_texture;
+  const auto [known, is_new] = by_texture->try_emplace(sprite.texture->serial());
+  if (is_new) known->second = FindPlainMiddle(sprite);
+  return known->second;
 }
 
 void PaintTiles(Painter& painter, const Sprite& sprite, const Box& box, Color tint) {
@@ -68,6 +96,13 @@ void PaintSliced(Painter& painter, const Sprite& sprite, Box box, Color tint, bo
   const auto cell = [](const std::array<Vec2, 4>& lines, int x, int y) {
     return Box{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}};
   };
+  const Vec2 middle = cell(at, 1, 1).Size();
+  if (!hollow && middle.x * middle.y > kLargeMiddle) {
+    if (const std::optional<Color> plain = PlainMiddle(sprite)) {
+      painter.Quad(nullptr, cell(at, 1, 1), kWhole, *plain * tint);
+      hollow = true;
+    }
+  }
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
       if (hollow && x == 1 && y == 1) continue;
