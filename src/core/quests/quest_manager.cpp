@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/quests/quest_settings.h"
+#include "core/storage/coin_system.h"
+#include "core/storage/user_data.h"
 #include "core/text/math_helper.h"
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
@@ -61,6 +63,12 @@ void QuestManager::OnCreate() {
 }
 
 void QuestManager::OnStart() {
+  if (const int owed = UserData::GetInt(kCoinsOwedKey); owed > 0) {
+    Log::Info("Paying {} coins of quests finished before the game closed", owed);
+    CoinSystem::Instance->AddCoin(owed, true);
+    UserData::SetInt(kCoinsOwedKey, 0);
+  }
+
   bool any_switched_off = false;
   for (int slot = 0; slot < kSlotCount; ++slot) {
     if (!IsSwitchedOff(Item(slot))) continue;

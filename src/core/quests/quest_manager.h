@@ -21,6 +21,9 @@ class QuestTextTranslator;
 class QuestManager : public Component {
  public:
   static constexpr int kSlotCount = 3;
+  /// The coins of finished quests that the quests-done panel has yet to hand out; paid at the
+  /// next start if the game closed first.
+  static constexpr char kCoinsOwedKey[] = "QuestCoinsOwed";
 
   static inline Ref<QuestManager> Instance;
 
