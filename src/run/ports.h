@@ -34,4 +34,15 @@ class LikeChestPort {
   ~LikeChestPort() = default;
 };
 
+/// The driver's card, which the start page shows.
+class DriverCardPort {
+ public:
+  static inline Ref<DriverCardPort> Attached;
+
+  virtual void Show() = 0;
+
+ protected:
+  ~DriverCardPort() = default;
+};
+
 }  // namespace kolvar

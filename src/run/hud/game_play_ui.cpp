@@ -1,0 +1,138 @@
+#include "run/hud/game_play_ui.h"
+
+#include "core/boot/main_manager.h"
+#include "core/ui/window_base.h"
+#include "engine/content/register.h"
+#include "engine/ui/canvas.h"
+#include "run/hud/car_info_page.h"
+#include "run/hud/extras_pages.h"
+#include "run/hud/hud_run.h"
+#include "run/hud/near_miss.h"
+#include "run/hud/second_chance.h"
+#include "run/ports.h"
+
+namespace kolvar {
+
+KOLVAR_COMPONENT(GamePlay_UI)
+
+using GameState = GamePlay::GameState;
+
+void GamePlay_UI::Init() {
+  HudRun* run = HudRun::Attached;
+  if (!run) return;
+  if (!listening_) {
+    run->RunStateChanged().Add(this, &GamePlay_UI::Instance_OnChangeGameState);
+    run->CarStateChanged().Add(this, &GamePlay_UI::MyCar_OnChangeState);
+    if (QuestDonePage) QuestDonePage->OnClose.Add(this, &GamePlay_UI::QuestDonePage_OnClose);
+    listening_ = true;
+  }
+  Refresh();
+}
+
+void GamePlay_UI::OnDestroy() {
+  if (!listening_ || !HudRun::Attached) return;
+  HudRun::Attached->RunStateChanged().Remove(this);
+  HudRun::Attached->CarStateChanged().Remove(this);
+  if (QuestDonePage) QuestDonePage->OnClose.Remove(this);
+}
+
+void GamePlay_UI::QuestDonePage_OnClose() {
+  HudRun* run = HudRun::Attached;
+  if (run && run->RunState() == GameState::QuestDone) run->EndGame_ReadyForGameOver();
+}
+
+void GamePlay_UI::CloseQuestsDone() {
+  if (QuestDonePage) QuestDonePage->Deactivate();
+}
+
+void GamePlay_UI::Apply(bool state_changed) {
+  HudRun* run = HudRun::Attached;
+  if (!run) return;
+  const GameState state = run->RunState();
+
+  // Each row: second chance, game over, canvas, out of fuel, refuel. The refuel page and the
+  // canvas are left alone where a row says nothing.
+  TryAgainPage->SetActive(state == GameState::TryAgain);
+  GameOverPage->SetActive(state == GameState::GameOver);
+  if (state != GameState::QuestDone) {
+    MyCanvas->SetEnabled(state != GameState::Cinematic && state != GameState::MiniGame &&
+                         state != GameState::RefillFuel);
+  }
+  if (state == GameState::TryAgainFuel) {
+    TryAgainFuelPage->Active();
+  } else {
+    TryAgainFuelPage->Deactive();
+  }
+  if (state == GameState::RefillFuel) {
+    RefillFuelPage->Active();
+  } else if (state != GameState::GameOver && state != GameState::QuestDone) {
+    RefillFuelPage->Deactive();
+  }
+
+  SeasonMenuPort* season = SeasonMenuPort::Attached;
+  switch (state) {
+    case GameState::GamePlay:
+      if (season) {
+        if (MainManager::Instance && MainManager::Instance->IsRamdanGame) {
+          season->ShowCounter();
+        } else {
+          season->HideCounter();
+        }
+      }
+      CloseQuestsDone();
+      ApplyCarState();
+      break;
+    case GameState::GameOver:
+      CloseQuestsDone();
+      break;
+    case GameState::QuestDone:
+      ShowDrivingPages(false, false, false);
+      // Only entering the state opens it: a car that changes state meanwhile must not open the
+      // panel again over the player's answer.
+      if (state_changed && QuestDonePage) QuestDonePage->Activate();
+      break;
+    default:
+      break;
+  }
+}
+
+void GamePlay_UI::ShowDrivingPages(bool start, bool controls, bool driver) {
+  StartPage->SetActive(start);
+  ControllPage->SetActive(controls);
+  DriverPage->SetActive(driver);
+}
+
+void GamePlay_UI::ApplyCarState() {
+  HudRun* run = HudRun::Attached;
+  if (!run->HasCar()) return;
+  switch (run->CarCurrentState()) {
+    case CarState::Off:
+      ShowDrivingPages(true, false, false);
+      CarInfoPage->Refresh();
+      StaringExtrasPage->Active();
+      if (DriverCardPort::Attached) DriverCardPort::Attached->Show();
+      break;
+    case CarState::Starting:
+      ShowDrivingPages(true, false, false);
+      break;
+    case CarState::DriverOut:
+      ShowDrivingPages(false, false, true);
+      break;
+    case CarState::RotateSlide:
+    case CarState::Fly:
+      break;
+    default:
+      ShowDrivingPages(false, true, false);
+      break;
+  }
+}
+
+void GamePlay_UI::ShowNearMiss(const std::string& text, Node& object) {
+  NearMiss->Show(text, object);
+}
+
+void GamePlay_UI::PlayPoliceSiren() { PoliceSirenObj->SetActive(true); }
+
+void GamePlay_UI::StopPoliceSiren() { PoliceSirenObj->SetActive(false); }
+
+}  // namespace kolvar
