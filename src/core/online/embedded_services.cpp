@@ -1,0 +1,123 @@
+#include "core/online/embedded_services.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/base/format.h"
+#include "engine/base/json.h"
+#include "engine/base/text.h"
+#include "engine/content/content.h"
+#include "engine/platform/application.h"
+#include "engine/platform/clock.h"
+
+namespace kolvar {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kBadRequest = 400;
+constexpr int kNotFound = 404;
+constexpr int kMethodNotAllowed = 405;
+constexpr int kDefaultLogKilobytes = 512;
+
+HttpResponse Reply(const Json& body) { return HttpResponse::Success(body.Dump()); }
+
+HttpResponse Refuse(int status, std::string_view why) {
+  return HttpResponse::WithStatus(status, Json(Json::Map{{"error", std::string(why)}}).Dump());
+}
+
+std::string Field(const HttpRequest& request, const std::string& name) {
+  if (!request.form) return "";
+  const auto found = request.form->find(name);
+  return found == request.form->end() ? "" : found->second;
+}
+
+/// A player's id follows from the title and the login, and tells nothing of the login.
+std::string PlayerId(const std::string& title, const std::string& custom_id) {
+  constexpr uint64_t kOffset = 14695981039346656037ull;
+  constexpr uint64_t kPrime = 1099511628211ull;
+  uint64_t hash = kOffset;
+  for (const char byte : title + '\n' + custom_id) {
+    hash = (hash ^ static_cast<unsigned char>(byte)) * kPrime;
+  }
+  return Format("{:016X}", hash);
+}
+
+HttpResponse Backend(const std::string& path, const HttpRequest& request) {
+  if (!request.form) return Refuse(kMethodNotAllowed, "Send a form");
+  const Json& data = Content::Read("services/backend");
+  const std::string title = Field(request, "title");
+  bool known_title = false;
+  for (const Json& known : data["titles"].AsList()) known_title |= known.AsString() == title;
+  if (!known_title) return Refuse(kNotFound, "There is no such title");
+
+  if (path == "/login") {
+    const std::string custom_id = Field(request, "custom_id");
+    if (custom_id.empty()) return Refuse(kBadRequest, "The login has no id");
+    return Reply(Json::Map{{"player_id", PlayerId(title, custom_id)}});
+  }
+  if (Field(request, "player").empty()) return Refuse(kBadRequest, "Log in first");
+
+  if (path == "/title-data") {
+    const Json& all = data["title_data"];
+    const std::string keys = Field(request, "keys");
+    if (keys.empty()) return Reply(Json::Map{{"data", all}});
+    Json::Map chosen;
+    for (const std::string& key : Split(keys, ',')) {
+      if (const Json* value = all.Find(key)) chosen.emplace_back(key, *value);
+    }
+    return Reply(Json::Map{{"data", Json(std::move(chosen))}});
+  }
+  if (path == "/function") {
+    if (Field(request, "name") != "getUTC") return Refuse(kNotFound, "There is no such function");
+    const double milliseconds = (Clock::UtcNow() - DateTime::UnixEpoch()).TotalMilliseconds();
+    return Reply(
+        Json::Map{{"result", Json::Map{{"messageValue", static_cast<int64_t>(milliseconds)}}}});
+  }
+  return Refuse(kNotFound, "There is no such call");
+}
+
+/// Appends to analytics.jsonl in the data folder. Past the limit the log starts again, keeping the
+/// one before it as analytics.old.jsonl.
+void Record(const Json& events) {
+  const Json& limit = Content::Read("services/analytics")["log_kilobytes"];
+  const uintmax_t max_bytes = (limit.IsInteger() ? limit.AsInt() : kDefaultLogKilobytes) * 1024;
+  const fs::path log = Application::DataFolder() / "analytics.jsonl";
+  std::error_code absent;
+  if (fs::file_size(log, absent) > max_bytes && !absent) {
+    fs::rename(log, Application::DataFolder() / "analytics.old.jsonl", absent);
+  }
+  std::ofstream file(log, std::ios::app);
+  for (const Json& event : events.AsList()) file << event.Dump() << '\n';
+}
+
+HttpResponse Analytics(const std::string& path, const HttpRequest& request) {
+  if (path == "/config") {
+    return Reply(Json::Map{{"values", Content::Read("services/analytics")["remote_config"]}});
+  }
+  if (path == "/events") {
+    const std::optional<Json> events = Json::Parse(Field(request, "events"));
+    if (!events || !events->IsList()) return Refuse(kBadRequest, "The events are not a list");
+    Record(*events);
+    return Reply(Json::Map{{"stored", static_cast<int>(events->AsList().size())}});
+  }
+  return Refuse(kNotFound, "There is no such call");
+}
+
+HttpResponse Time(const std::string& path) {
+  if (path != "/_webservices/currenttime.php") return Refuse(kNotFound, "There is no such page");
+  const double milliseconds = (Clock::UtcNow() - DateTime::UnixEpoch()).TotalMilliseconds();
+  return HttpResponse::Success(std::to_string(static_cast<int64_t>(milliseconds)));
+}
+
+}  // namespace
+
+HttpResponse EmbeddedServices::Answer(const std::string& service, const std::string& path,
+                                      const HttpRequest& request) {
+  if (service == "backend") return Backend(path, request);
+  if (service == "analytics") return Analytics(path, request);
+  if (service == "time") return Time(path);
+  return Refuse(kNotFound, "This service is not kept inside the game");
+}
+
+}  // namespace kolvar
