@@ -7,6 +7,7 @@
 #include "car/model/car_consumables.h"
 #include "car/ports.h"
 #include "core/tables/cars_db.h"
+#include "engine/physics/contact.h"
 #include "engine/scene/component.h"
 
 namespace kolvar {
@@ -16,7 +17,7 @@ class CarBody;
 /// The root of every car, and the drive controller of the player's. Physics never pushes it: it
 /// moves along its own forward axis, which is +x in a run, and eases its z from lane to lane.
 /// A car on display stays `Off`.
-class CarMovement : public Component {
+class CarMovement : public Component, public ContactListener {
  public:
   using CarState = kolvar::CarState;
 
@@ -134,7 +135,7 @@ class CarMovement : public Component {
     float clock = 0;
   };
   struct Spin {
-    float speed = 0, degrees = 0, seconds = 0, clock = 0;
+    float speed = 0, start_yaw = 0, degrees = 0, seconds = 0, clock = 0;
     CarState state_before = CarState::Moving;
   };
   struct Flight {
@@ -144,6 +145,10 @@ class CarMovement : public Component {
 
   void OnFrame() override;
   void OnLateFrame() override;
+  void OnCollision(const Collision& collision) override;
+  /// The run, for the player's car in one; none for a car on display.
+  RunPort* Run() const;
+  void StopSkidding();
 
   bool IsDriving() const { return state_ == CarState::Moving || state_ == CarState::Accelerating; }
   void ApplyStateEffects();
@@ -178,6 +183,8 @@ class CarMovement : public Component {
   float starter_clock_ = 0;
   bool brake_held_ = false;
   bool skidding_ = false;
+  float hand_brake_ratio_ = 1;  ///< 2 while the hand brake brakes.
+  mutable int temp_capacity_ = 0;
   float braking_distance_ = 0;
   float fuel_counter_ = 0;
   float last_wear_x_ = 0;

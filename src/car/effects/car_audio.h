@@ -26,7 +26,7 @@ class CarAudio : public Component {
   float RattleVolume() const;
 
   Ref<CarMovement> car_;
-  CarState state_ = CarState::Off;
+  CarState state_ = CarState::Off;  ///< At the last change; the one before is only needed then.
   int line_ = 0;
 };
 

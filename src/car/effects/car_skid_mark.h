@@ -23,6 +23,9 @@ class CarSkidMark_Visual : public Component {
   void Deactive() { GetNode()->SetActive(false); }
 
   KOLVAR_FIELDS(MyTrails, Time)
+
+ private:
+  bool recording_ = false;  ///< It follows the car.
 };
 
 /// A ring of skid marks, so that nothing is made while driving.

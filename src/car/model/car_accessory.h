@@ -36,8 +36,11 @@ class CarAccessory : public Component {
   KOLVAR_FIELDS(MyType, NormalMaterial, ClampMaterial, MeshRenderers)
 
  private:
+  void OnCreate() override;
   void OnEnable() override;
   Sequence RestoreColor();
+
+  Asset<Material> normal_, clamp_;  ///< This accessory's own copies of the two.
 };
 
 }  // namespace kolvar

@@ -17,7 +17,7 @@ class MeshRenderer;
 class Texture;
 
 /// A car's rig of named pieces, and how it looks: damage, paint, accessories and sticker.
-/// docs/adding-a-car.md describes the rig.
+/// docs/models.md describes the rig.
 class CarBody : public Component, public CarLook {
  public:
   CarType MyType = CarType::Peykan_Taxi;
@@ -116,6 +116,9 @@ class CarBody : public Component, public CarLook {
   struct Mount;
 
   void OnCreate() override;
+  void SetUp(std::string unique_name, bool hide_dropped);
+  void PrepareMaterials();
+  Asset<Texture> StickerOf(int index) const;
 
   /// `type` is `Hood` or `Spoiler`.
   Mount MountOf(CarAccessory::Type type);
@@ -124,6 +127,7 @@ class CarBody : public Component, public CarLook {
   void PutSticker(Material& material, const Asset<Texture>& sticker) const;
   void CheckDroppedPart(Node& piece, std::vector<Ref<CarPart>>& group);
 
+  Asset<Material> normal_, clamp_;  ///< This car's own copies of the two.
   bool shows_clamp_ = false;
   int fitted_hood_ = kNone;  ///< Differs from the saved one during a preview; likewise the next.
   int fitted_spoiler_ = kNone;
