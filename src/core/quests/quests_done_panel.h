@@ -83,7 +83,7 @@ class QuestsDonePanel : public WindowBase {
                 xpSliders, nicknameTexts, newNicknamewindow, replacementObject, animationSpeeds,
                 Optional(nextButtonObject), newQuestsText, skipButton, xpBarObjects,
                 newQuestsString, exitAnimator)
-  KOLVAR_OPERATIONS(LineDone, HandIsDone, SkipNextButton_Click, PrepareToEnd, CloseButton_Click)
+  KOLVAR_OPERATIONS(LineDone, HandIsDone, SkipNextButton_Click, PrepareToEnd)
 
  protected:
   void Activating() override;
