@@ -35,24 +35,23 @@ void CoreLab::Refresh() {
   for (const PlayerInfo::CarData& car : profile.Cars) {
     cars = car.GetDatabaseClass().FarsiName + (cars.empty() ? "" : " ،" + cars);
   }
-  ProfileText->text = NickNameSettings::Instance->CurrentNickname().title +
-                      ToDisplayText("لقب: ") + "\n" +
-                      FillIn(ToDisplayText("امتیاز تجربه: *"), profile.MyUser.Xp.Get()) + "\n" +
-                      cars + ToDisplayText("ماشین‌ها: ");
+  ProfileText->text = NickNameSettings::Instance->CurrentNickname().title + ToDisplayText("لقب: ") +
+                      "\n" + FillIn(ToDisplayText("امتیاز تجربه: *"), profile.MyUser.Xp.Get()) +
+                      "\n" + cars + ToDisplayText("ماشین‌ها: ");
   DailyText->text = QuestManager::Instance->DailyQuest().GetDescriptionText();
   for (const Ref<QuestSlut>& row : Rows) row->Refresh();
 }
 
 void CoreLab::ShowOk() {
-  MessageBox::Instance->ShowMessage(ToDisplayText("سلام! این یک پیام آزمایشی است."),
-                                    ToDisplayText("با دکمه باشه بسته می‌شود."));
+  MessageBox::Instance->ShowMessage(
+      ToDisplayText("سلام! این یک پیام آزمایشی است."),
+      ToDisplayText("با دکمه باشه بسته می‌شود."));
 }
 
 void CoreLab::Ask() {
-  MessageBox::Instance->AskMeessage(ToDisplayText("یک دور دیگر رانندگی کنیم؟"), "",
-                                    [](bool yes) {
-                                      if (yes) CoinSystem::Instance->AddCoin(50);
-                                    });
+  MessageBox::Instance->AskMeessage(ToDisplayText("یک دور دیگر رانندگی کنیم؟"), "", [](bool yes) {
+    if (yes) CoinSystem::Instance->AddCoin(50);
+  });
 }
 
 void CoreLab::Toast(int type) {

@@ -24,8 +24,10 @@ void TestCoin::Fly() {
 void TestCoin::OnFrame() {
   const Input& input = Input::Get();
   if (input.KeyPressed(Key::M)) Fly();
-  if (input.KeyPressed(Key::Z)) CoinSystem::Instance->SetState(CoinSystem::VisibilityState::IsShowen);
-  if (input.KeyPressed(Key::X)) CoinSystem::Instance->SetState(CoinSystem::VisibilityState::IsHidden);
+  if (input.KeyPressed(Key::Z))
+    CoinSystem::Instance->SetState(CoinSystem::VisibilityState::IsShowen);
+  if (input.KeyPressed(Key::X))
+    CoinSystem::Instance->SetState(CoinSystem::VisibilityState::IsHidden);
 }
 
 }  // namespace kolvar
