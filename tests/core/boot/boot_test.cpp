@@ -1,0 +1,228 @@
+#include <gmock/gmock.h>
+
+#include "core/boot/black_page.h"
+#include "core/boot/core.h"
+#include "core/boot/env_manager.h"
+#include "core/boot/main_manager.h"
+#include "core/boot/main_music.h"
+#include "core/boot/scenes.h"
+#include "core/quests/quest_manager.h"
+#include "core/tables/specials_db.h"
+#include "engine/audio/sound_source.h"
+#include "engine/content/content.h"
+#include "engine/platform/prefs.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/ui/text.h"
+#include "support/core_test.h"
+
+namespace kolvar {
+namespace {
+
+class Booting : public CoreTest {
+ protected:
+  Booting() {
+    // Stand-ins for scenes of the layers above, under names of their own.
+    Content::Provide(
+        "scenes/Drive",
+        ParseJson("[{'name': 'Controller', 'SceneController': {'MyScene': 'GamePlay'}}]"));
+    Content::Provide("scenes/Slow",
+                     ParseJson("[{'name': 'Controller', 'SceneController': "
+                               "{'MyScene': 'Menu', 'ManualBlackPageHiding': true}}]"));
+  }
+
+  BlackPage& page() { return *Core::Instance->BlackPageRefrence; }
+  /// Switches scenes as `Scenes::Load` does, and waits until the page has gone.
+  void Switch(const char* scene) {
+    page().Show([scene] { SceneLoader::Load(scene); });
+    WaitUncovered();
+  }
+  void WaitUncovered() {
+    bool uncovered = false;
+    Scenes::OnLoadSceneEvent.Add(&waiter_, [&](SceneEnum) { uncovered = true; });
+    for (int frame = 0; frame < 300 && !uncovered; ++frame) Step();
+    Scenes::OnLoadSceneEvent.Remove(&waiter_);
+    ASSERT_TRUE(uncovered);
+  }
+
+  Object waiter_;
+};
+
+TEST_F(Booting, ComesBackToTheSceneItWasStartedIn) {
+  Boot();
+  EXPECT_EQ(Scenes::CurrentScene(), SceneEnum::Garage);
+  EXPECT_NE(World::FindNode("Bare"), nullptr);
+  EXPECT_NE(World::FindNode("Boot"), nullptr);
+  EXPECT_TRUE(MainMusic::Instance->IsPlaying());
+
+  Scenes::Load(SceneEnum::Menu);
+  WaitUncovered();
+  Switch("Drive");
+  EXPECT_EQ(Scenes::CurrentScene(), SceneEnum::GamePlay);
+  EXPECT_EQ(Scenes::LastScene(), SceneEnum::Menu);
+  StepSeconds(1.5f);
+  EXPECT_FALSE(MainMusic::Instance->IsPlaying()) << "a run has music of its own";
+  EXPECT_EQ(World::FindNode("Bare"), nullptr);
+  EXPECT_EQ(Scenes::GetSceneName(static_cast<SceneEnum>(8)), "");
+}
+
+TEST_F(Booting, ShowsTipsFromTheSecondLoadOn) {
+  Boot();
+  EXPECT_EQ(page().LoadCount, 1);
+  EXPECT_FALSE(page().Tips->GetNode()->IsActive());
+  EXPECT_EQ(Prefs::GetInt("-TipAllCounter"), 0);
+
+  Prefs::SetInt("-TipAllCounter", 5);
+  Switch("Drive");
+  EXPECT_TRUE(page().Tips->GetNode()->IsActive());
+  EXPECT_EQ(Prefs::GetInt("-TipAllCounter"), 6);
+}
+
+TEST_F(Booting, SuggestsBetterGraphicsToNewPlayers) {
+  Boot();
+  BlackPageTips& tips = *page().Tips;
+  int graphic_tips = 0;
+  for (int show = 1; show <= 60; ++show) {
+    tips.Active();
+    const bool is_graphic = tips.TipText->text == tips.HighGraphicTip.Description;
+    if (show <= 6) {
+      EXPECT_TRUE(is_graphic) << show;
+    } else {
+      graphic_tips += is_graphic;
+    }
+  }
+  EXPECT_GT(graphic_tips, 2);
+  EXPECT_LT(graphic_tips, 25);
+
+  EnvManager::HighGraphic = true;
+  tips.Active();
+  EXPECT_NE(tips.TipText->text, tips.HighGraphicTip.Description);
+}
+
+TEST_F(Booting, LeavesTheScreenCoveredUntilTheSceneIsReady) {
+  Boot();
+  page().Show([] { SceneLoader::Load("Slow"); });
+  StepSeconds(2);
+  EXPECT_TRUE(page().IsBlack());
+  World::FindNode("Controller")->Get<SceneController>()->HideBlackPage();
+  WaitUncovered();
+  EXPECT_FALSE(page().BlackObject->IsActive());
+}
+
+TEST_F(Booting, CountsRunsAndKeepsTheFirstSevenSunny) {
+  Boot();
+  MainManager& manager = *MainManager::Instance;
+  EnvManager& weather = *EnvManager::Instance;
+  for (int run = 0; run < 7; ++run) {
+    run == 3 ? manager.PlayStoryGame() : manager.PlayGame();
+    manager.PlayTutorial();
+    manager.PlayRamdanGame();
+    EXPECT_EQ(weather.CurrentWeather, EnvManager::WeatherType::Sunny) << run;
+  }
+  EXPECT_EQ(manager.PlayGameCount, 7);
+  EXPECT_TRUE(manager.IsRamdanGame);
+  EXPECT_FALSE(manager.IsStoryGame);
+
+  std::set<EnvManager::WeatherType> seen;
+  for (int run = 0; run < 30; ++run) {
+    manager.PlayGame();
+    seen.insert(weather.CurrentWeather);
+  }
+  EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST_F(Booting, ReportsTheStartOfEveryRunButTheTutorial) {
+  Boot();
+  const auto starts = [&] {
+    return std::ranges::count(analytics_, AnalyticsEvent::Kind::Progression, &AnalyticsEvent::kind);
+  };
+  MainManager& manager = *MainManager::Instance;
+  manager.PlayTutorial();
+  EXPECT_FALSE(manager.IsDelayed("SendStartGameEvent"));
+  manager.PlayGame();
+  EXPECT_TRUE(manager.IsDelayed("SendStartGameEvent"));
+  manager.SendStartGameEvent();
+  ASSERT_EQ(starts(), 1);
+  EXPECT_EQ(analytics_.back().texts.at(2), "Sunny");
+  EXPECT_EQ(analytics_.back().texts.at(3), "Pride_Taxi");
+}
+
+TEST_F(Booting, ClosesANewPlayersFirstDailyQuestWithoutReward) {
+  Boot();
+  EXPECT_EQ(QuestManager::Instance->currentDailyQuestIndex, 1);
+  EXPECT_EQ(Prefs::GetInt("-Coin"), 0);
+  Boot();
+  EXPECT_EQ(QuestManager::Instance->currentDailyQuestIndex, 1) << "the same day";
+}
+
+TEST_F(Booting, OffersTheRatingAtItsMarks) {
+  Boot();
+  MainManager& manager = *MainManager::Instance;
+  manager.TimesToSuggestRate = {5, 20};
+  manager.RateAddFakeTime = 0;
+  const std::pair<float, bool> at_mark_0[] = {{299, false}, {300, true}};
+  for (const auto& [played, due] : at_mark_0) {
+    manager.GamePlayTime = played;
+    EXPECT_EQ(manager.IsTimeToSuggestRate(), due) << played;
+  }
+  manager.RateLastSuggestTimeIndex = 1;
+  EXPECT_FALSE(manager.IsTimeToSuggestRate());
+  manager.GamePlayTime = 1200;
+  EXPECT_TRUE(manager.IsTimeToSuggestRate());
+  manager.RateLastSuggestTimeIndex = 2;
+  EXPECT_FALSE(manager.IsTimeToSuggestRate());
+}
+
+TEST_F(Booting, AsksTheCityPointAndTheSpecialsWhatIsAllowed) {
+  Boot();
+  MainManager& manager = *MainManager::Instance;
+  manager.CurrentCityPoint.MinimumCarClass = CarRatingClass::B;
+  EXPECT_TRUE(manager.CanPlayWithThisCarClass(CarRatingClass::A));
+  EXPECT_TRUE(manager.CanPlayWithThisCarClass(CarRatingClass::B));
+  EXPECT_FALSE(manager.CanPlayWithThisCarClass(CarRatingClass::C));
+
+  manager.ManualCanPlayAds = true;
+  EXPECT_TRUE(manager.CanPlayAds());
+  SpecialsDB::Instance->GetByType(SpecialsDB::Type::BlockAds)->SetIsBought(true);
+  EXPECT_FALSE(manager.CanPlayAds());
+}
+
+TEST_F(Booting, OwnsEverySpecialOnceAllIsBought) {
+  Prefs::SetInt("-All-bougt", 1);
+  Boot();
+  for (const auto& special : SpecialsDB::Instance->Specials) EXPECT_TRUE(special.IsBought());
+}
+
+TEST_F(Booting, AddsUpPlayTimeWithoutPauses) {
+  Boot();
+  MainManager& manager = *MainManager::Instance;
+  manager.SetGamePlayTimeStart();
+  StepSeconds(2);
+  Time::SetScale(0);
+  StepSeconds(3);
+  Time::SetScale(1);
+  manager.SetGamePlayTimeEnd();
+  EXPECT_NEAR(Prefs::GetFloat("-PlayerGamePlayTime"), 2, 0.05f);
+}
+
+TEST_F(Booting, FadesTheMenuMusicInAndOut) {
+  Boot();
+  MainMusic& music = *MainMusic::Instance;
+  music.MaxVolume = 1;
+  music.FadeTime = 2;
+  music.Stop();
+  StepSeconds(2.1f);
+  EXPECT_FALSE(music.IsPlaying());
+  music.Stop();  // Stopped already: nothing changes.
+  music.Play();
+  StepSeconds(1);
+  EXPECT_NEAR(music.MyAudioSource->volume, 0.5f, 0.02f);
+  music.Stop();
+  StepSeconds(0.5f);
+  EXPECT_NEAR(music.MyAudioSource->volume, 0.375f, 0.02f) << "from where it had come";
+  music.Play();
+  StepSeconds(2.1f);
+  EXPECT_FLOAT_EQ(music.MyAudioSource->volume, 1);
+}
+
+}  // namespace
+}  // namespace kolvar
