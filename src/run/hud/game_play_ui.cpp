@@ -1,7 +1,10 @@
 #include "run/hud/game_play_ui.h"
 
 #include "core/boot/main_manager.h"
-#include "core/ui/window_base.h"
+#include "core/quests/honor.h"
+#include "core/quests/quest_manager.h"
+#include "core/quests/quests_done_panel.h"
+#include "core/storage/coin_system.h"
 #include "engine/content/register.h"
 #include "engine/ui/canvas.h"
 #include "run/hud/car_info_page.h"
@@ -26,11 +29,13 @@ void GamePlay_UI::Init() {
     if (QuestDonePage) QuestDonePage->OnClose.Add(this, &GamePlay_UI::QuestDonePage_OnClose);
     listening_ = true;
   }
+  if (CoinSystem::Instance) CoinSystem::Instance->SetState(CoinSystem::VisibilityState::IsShowen);
   Refresh();
 }
 
 void GamePlay_UI::OnDestroy() {
   if (!listening_ || !HudRun::Attached) return;
+  if (Honor::Instance) Honor::Instance->HideUI();
   HudRun::Attached->RunStateChanged().Remove(this);
   HudRun::Attached->CarStateChanged().Remove(this);
   if (QuestDonePage) QuestDonePage->OnClose.Remove(this);
@@ -69,11 +74,21 @@ void GamePlay_UI::Apply(bool state_changed) {
     RefillFuelPage->Deactive();
   }
 
+  // The honour meter shows only while driving, and not in a seasonal run, which has its
+  // passenger counter there instead.
+  const bool seasonal = MainManager::Instance && MainManager::Instance->IsRamdanGame;
+  if (Honor::Instance) {
+    if (state == GameState::GamePlay && !seasonal) {
+      Honor::Instance->ShowUI();
+    } else {
+      Honor::Instance->HideUI();
+    }
+  }
   SeasonMenuPort* season = SeasonMenuPort::Attached;
   switch (state) {
     case GameState::GamePlay:
       if (season) {
-        if (MainManager::Instance && MainManager::Instance->IsRamdanGame) {
+        if (seasonal) {
           season->ShowCounter();
         } else {
           season->HideCounter();
@@ -89,7 +104,11 @@ void GamePlay_UI::Apply(bool state_changed) {
       ShowDrivingPages(false, false, false);
       // Only entering the state opens it: a car that changes state meanwhile must not open the
       // panel again over the player's answer.
-      if (state_changed && QuestDonePage) QuestDonePage->Activate();
+      if (state_changed && QuestDonePage && QuestManager::Instance) {
+        QuestManager& quests = *QuestManager::Instance;
+        QuestDonePage->Activate(quests.Item(0).Finished(), quests.Item(1).Finished(),
+                                quests.Item(2).Finished());
+      }
       break;
     default:
       break;

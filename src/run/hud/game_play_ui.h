@@ -15,7 +15,7 @@ class GamePlay_UI_RefillFuelPage;
 class GamePlay_UI_RefreshWhiteScreen;
 class GamePlay_UI_TryAgainFuel;
 class NearMissPage;
-class WindowBase;
+class QuestsDonePanel;
 
 /// The run's interface: which pages show follows from the run's state and the car's.
 class GamePlay_UI : public Component {
@@ -36,8 +36,8 @@ class GamePlay_UI : public Component {
   Ref<GamePlay_UI_ExtrasPage> StaringExtrasPage;
   Ref<GamePlay_UI_TryAgainFuel> TryAgainFuelPage;
   Ref<GamePlay_UI_RefillFuelPage> RefillFuelPage;
-  Ref<WindowBase> QuestDonePage;
-  Template<> MinigameEndPagePrefab;  ///< Held for the mini-games.
+  Ref<QuestsDonePanel> QuestDonePage;  ///< The quests finished in the run.
+  Template<> MinigameEndPagePrefab;    ///< Held for the mini-games.
 
   /// Once the run has its car.
   void Init();

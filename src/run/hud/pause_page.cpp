@@ -1,6 +1,7 @@
 #include "run/hud/pause_page.h"
 
 #include "core/boot/main_manager.h"
+#include "core/quests/timing_items.h"
 #include "engine/audio/sound_source.h"
 #include "engine/content/register.h"
 #include "engine/ui/button.h"
@@ -32,6 +33,7 @@ void GamePlay_Pause::OnPauseClick() {
   PausePage->SetActive(true);
   ResumePage->SetActive(false);
   RefreshPausePageUI();
+  if (TimingItems::Instance) TimingItems::Instance->Save();
 }
 
 void GamePlay_Pause::RefreshPausePageUI() {

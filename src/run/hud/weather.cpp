@@ -10,6 +10,7 @@
 #include "engine/base/random.h"
 #include "engine/content/register.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
@@ -45,10 +46,19 @@ void GP_Weather::Check() {
   ScreenSunEffect->SetActive(!rain && !snow);
   for (const Ref<Node>& node : RainObj) node->SetActive(rain);
   for (const Ref<Node>& node : SnowObj) node->SetActive(snow);
-  MyCameraRenderer->SetEnabled(rain || snow);
-  if (rain || snow) MyCameraRenderer->Own().floats["_Mode"] = snow ? 1.f : 0.f;
+  if (ScreenWeatherEffect* lens = MyCameraRenderer ? MyCameraRenderer.Get() : FindLens()) {
+    lens->SetEnabled(rain || snow);
+    if (rain || snow) lens->Own().floats["_Mode"] = snow ? 1.f : 0.f;
+  }
   ScreenIceEffect->SetActive(snow);
   if (rain) RainSfx->Play();
+}
+
+ScreenWeatherEffect* GP_Weather::FindLens() {
+  // The lens sits on the run's camera, which the interface's template cannot name.
+  if (Camera* camera = Camera::Main())
+    MyCameraRenderer = camera->GetNode()->Get<ScreenWeatherEffect>();
+  return MyCameraRenderer;
 }
 
 void GP_Weather::ChangeSnowValue(float /*value*/) {

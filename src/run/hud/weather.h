@@ -55,9 +55,12 @@ class GP_Weather : public Component {
   void ChangeSnowValue(float value);
   void SetToCar();
 
-  KOLVAR_FIELDS(RainObj, SnowObj, ScreenSunEffect, ScreenIceEffect, MyCameraRenderer, RainSfx,
-                Optional(S), Optional(MyMaterial))
+  KOLVAR_FIELDS(RainObj, SnowObj, ScreenSunEffect, ScreenIceEffect, Optional(MyCameraRenderer),
+                RainSfx, Optional(S), Optional(MyMaterial))
   KOLVAR_OPERATIONS(Check, ChangeSnowValue, SetToCar)
+
+ private:
+  ScreenWeatherEffect* FindLens();
 };
 
 class ScreenDirt;
