@@ -6,8 +6,10 @@
 #include "core/boot/main_manager.h"
 #include "core/boot/main_music.h"
 #include "core/boot/scenes.h"
+#include "core/quests/honor.h"
 #include "core/quests/quest_manager.h"
 #include "core/tables/specials_db.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/content/content.h"
 #include "engine/platform/prefs.h"
@@ -222,6 +224,17 @@ TEST_F(Booting, FadesTheMenuMusicInAndOut) {
   music.Play();
   StepSeconds(2.1f);
   EXPECT_FLOAT_EQ(music.MyAudioSource->volume, 1);
+}
+
+TEST_F(Booting, KeepsHonourSwitchedOffAndItsMeterHidden) {
+  Boot();
+  Honor& honour = *Honor::Instance;
+  honour.Add(50);
+  honour.Decrease(5);
+  EXPECT_EQ(honour.CurrentValueNormalized(), 0);
+  honour.ShowUI();
+  StepSeconds(0.5f);
+  EXPECT_FALSE(honour.UI->MyAnimator->GetBool("Show"));
 }
 
 }  // namespace
