@@ -9,6 +9,7 @@
 #include "core/quests/honor.h"
 #include "core/quests/quest_manager.h"
 #include "core/tables/specials_db.h"
+#include "core/text/language_handler.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/content/content.h"
@@ -235,6 +236,15 @@ TEST_F(Booting, KeepsHonourSwitchedOffAndItsMeterHidden) {
   honour.ShowUI();
   StepSeconds(0.5f);
   EXPECT_FALSE(honour.UI->MyAnimator->GetBool("Show"));
+}
+
+TEST_F(Booting, KeepsTheFirstLanguageForLaterLaunches) {
+  Boot();
+  EXPECT_TRUE(LanguageHandler::Instance->FirstTimeInitLanguage);
+  EXPECT_EQ(Prefs::GetInt("Languege"), 0);
+  Boot();
+  EXPECT_FALSE(LanguageHandler::Instance->FirstTimeInitLanguage);
+  EXPECT_TRUE(LanguageHandler::Instance->GetTranslatedText("x").RTLRequired);
 }
 
 }  // namespace
