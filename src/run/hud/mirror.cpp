@@ -157,6 +157,11 @@ void GamePlay_UI_Mirror::AddPassenger(MirrorRider& rider, Vec3 from, Callback<> 
     return;
   }
   Ref<Rect> seat = GetFreeTargetSeat();
+  // A face with nowhere to sit would hang in the air for the whole trip.
+  if (!seat) {
+    Log::Warning("The mirror has no seat left.");
+    return;
+  }
   avatar->Active(rider, seat, Vec2(WorldToUISpace(from)), std::move(end));
 }
 

@@ -1,0 +1,49 @@
+#include "hud_test.h"
+
+#include "car/model/car_consumables.h"
+#include "engine/content/register.h"
+#include "run/hud/game_play_ui.h"
+
+namespace kolvar {
+
+KOLVAR_COMPONENT(StagedRun)
+
+void StagedRun::ResetConsumable(ConsumablesType type) {
+  Note("ResetConsumable");
+  CarConsumables car(CarId());
+  switch (type) {
+    case ConsumablesType::Pile:
+      car.Pile = CarConsumables::kFull;
+      break;
+    case ConsumablesType::Oil:
+      car.Oil = CarConsumables::kFull;
+      break;
+    case ConsumablesType::Tire:
+      car.Tire = CarConsumables::kFull;
+      break;
+    case ConsumablesType::BrakePad:
+      car.BrakePad = CarConsumables::kFull;
+      break;
+    case ConsumablesType::Gas:
+      car.Gas = CarConsumables::kFull;
+      break;
+  }
+}
+
+HudTest::HudTest() {
+  Boot();
+  Node* root = Node::Create("Run");
+  run_ = root->Add<StagedRun>();
+  HudRun::Attached = run_;
+  hud_ = Build("{'name': 'Hud', 'use': 'run/hud/hud'}", root);
+  Step();
+  GamePlay_UI::Instance->Init();
+}
+
+Node& HudTest::Page(const char* name) const {
+  Node* found = hud_->FindBelow(name);
+  if (!found) throw std::runtime_error(std::string("no page ") + name);
+  return *found;
+}
+
+}  // namespace kolvar
