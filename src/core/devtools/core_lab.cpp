@@ -1,6 +1,7 @@
 #include "core/devtools/core_lab.h"
 
-#include "core/boot/scenes.h"
+#include "core/boot/black_page.h"
+#include "core/boot/core.h"
 #include "core/quests/nick_name_settings.h"
 #include "core/quests/quest_manager.h"
 #include "core/quests/quest_notices.h"
@@ -12,6 +13,7 @@
 #include "core/ui/alert_message.h"
 #include "core/ui/message_box.h"
 #include "engine/content/register.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/ui/text.h"
 
 namespace kolvar {
@@ -76,6 +78,9 @@ void CoreLab::EndRun() {
   Panel->Activate(quests.Item(0).Finished(), quests.Item(1).Finished(), quests.Item(2).Finished());
 }
 
-void CoreLab::LeaveAndComeBack() { Scenes::Load(SceneEnum::Garage); }
+void CoreLab::LeaveAndComeBack() {
+  // As a switch of the main scene goes, behind the black page, but back to this page.
+  Core::Instance->BlackPageRefrence->Show([] { SceneLoader::Load("CoreLab"); });
+}
 
 }  // namespace kolvar

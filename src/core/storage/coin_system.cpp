@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "core/online/event_collector.h"
+#include "core/online/server_system.h"
 #include "core/ports.h"
 #include "core/quests/quest_manager.h"
 #include "engine/base/log.h"
@@ -32,6 +33,10 @@ void CoinSystem::OnCreate() {
 void CoinSystem::OnStart() {
   Log::Info("DiscountBoard");
   DiscountBoard->SetActive(false);
+  if (ServerSystem::Instance) {
+    ServerSystem::Instance->OnDiscountPrice.Add(this,
+                                                [this](float f) { Instance_OnDiscountPrice(f); });
+  }
   Delay("active", 1, [this] {
     SetEnabled(true);
     Log::Info("active coin system");

@@ -4,6 +4,7 @@
 #include "core/quests/quest_settings.h"
 #include "engine/base/format.h"
 #include "engine/platform/prefs.h"
+#include "support/core_test.h"
 #include "support/world_test.h"
 
 namespace kolvar {
@@ -253,6 +254,28 @@ TEST(QuestFamilies, PairEachKindWithItsOneRunTwin) {
   EXPECT_EQ(pairs, 19);
   EXPECT_TRUE(Quest::IsThisQuestsFromAFamily(QuestType::HornOneGame, QuestType::Horn));
   EXPECT_FALSE(Quest::IsThisQuestsFromAFamily(QuestType::Crash, QuestType::CrashBetween));
+}
+
+using AuthoredQuests = CoreTest;
+
+// Every quest that a player is given can be finished on the road, and names what exists.
+TEST_F(AuthoredQuests, CanAllBeFinished) {
+  Boot();
+  const QuestManager& engine = *QuestManager::Instance;
+  const QuestSettings& settings = *QuestSettings::Instance;
+  const auto check = [&](const Quest& quest, int position) {
+    EXPECT_GE(quest.Target(), 1) << position;
+    EXPECT_FALSE(quest.isNotAvailable || settings.IsNotAvailable[quest.type]) << position;
+    EXPECT_NE(settings.descText[quest.type], "") << position;
+    EXPECT_NE(settings.toGoText[quest.type], "") << position;
+    EXPECT_EQ(quest.GetDescriptionText().find('{'), std::string::npos) << position;
+  };
+  for (int i = 0; i < std::ssize(engine.realQuests); ++i) {
+    check(engine.realQuests[i], i);
+    EXPECT_NE(engine.realQuests[i].type, QuestType::BuySomething) << i;
+  }
+  for (int i = 0; i < std::ssize(engine.DailyQuests); ++i) check(engine.DailyQuests[i], 100 + i);
+  EXPECT_GE(engine.DailyQuests.size(), 7u);
 }
 
 }  // namespace

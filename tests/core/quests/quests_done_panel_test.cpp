@@ -131,5 +131,15 @@ TEST_F(QuestsDone, CloseEventComesEvenFromAClosedWindow) {
   EXPECT_EQ(closes, 2);
 }
 
+TEST_F(QuestsDone, SpacesTitlesOutForTheirAuthor) {
+  NickNameSettings& titles = *NickNameSettings::Instance;
+  titles.firstLevelUpPoints = 100;
+  titles.nicknames.resize(5);
+  titles.calculate();
+  std::vector<int> points;
+  for (const NickName& title : titles.nicknames) points.push_back(title.points);
+  EXPECT_THAT(points, testing::ElementsAre(0, 100, 202, 306, 412));
+}
+
 }  // namespace
 }  // namespace kolvar

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/online/server_system.h"
 #include "core/ports.h"
 #include "core/storage/coin_system.h"
 #include "engine/platform/prefs.h"
@@ -104,7 +105,7 @@ TEST_F(Wallet, ShowsANewBalanceAtOnceWhileTheGameIsPaused) {
 }
 
 TEST_F(Wallet, ShowsTheBackendsDiscount) {
-  wallet().Instance_OnDiscountPrice(0.5f);
+  ServerSystem::Instance->OnDiscountPrice.Raise(0.5f);
   EXPECT_TRUE(wallet().DiscountBoard->IsActive());
   EXPECT_THAT(wallet().DiscountBoardText->text, testing::EndsWith("50"));
   wallet().Instance_OnDiscountPrice(1);
