@@ -13,6 +13,7 @@
 #include "run/hud/radio_player.h"
 #include "run/hud/second_chance.h"
 #include "run/hud/weather.h"
+#include "run/input/touch_pad.h"
 
 namespace kolvar {
 
@@ -44,6 +45,10 @@ void PagesLab::OnDestroy() {
 }
 
 void PagesLab::OnStart() {
+  Pad->OnMouseSwipe.Add(this, [this](SwipeDirection direction) {
+    Lane = std::clamp(Lane + (direction == SwipeDirection::Left ? -1 : 1), 0,
+                      GamePlay::kLaneCount - 1);
+  });
   MyRadioPlayer->Init();
   MyUI->Init();
   SetRun(static_cast<int>(GameState::GamePlay));

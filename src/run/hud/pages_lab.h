@@ -11,6 +11,7 @@ class GamePlay_UI_Mirror;
 class GP_Weather;
 class RadioPlayer;
 class ScreenDirt;
+class TouchPad;
 class MirrorRider;
 
 /// The pages' workshop: a run with no road, whose state and car are moved by the workshop's own
@@ -25,6 +26,8 @@ class PagesLab : public Component, public HudRun {
   Ref<Node> CarMarker;  ///< Stands where the car would be.
   std::string LabCarId = "PagesLab";
   int DamagedParts = 2;
+  Ref<TouchPad> Pad;
+  int Lane = 1;  ///< Moved by the pad's swipes, as the run's car would be.
   RunStatistics Stats{.GameTime = 125.5f,
                       .PassengerCoin = 420,
                       .EnvCoinCount = 86,
@@ -83,7 +86,8 @@ class PagesLab : public Component, public HudRun {
   void RefreshSpecialLocks() override;
   void SetCameraLayout(int index) override;
 
-  KOLVAR_FIELDS(MyUI, MyMirror, MyRadioPlayer, MyWeather, DirtyScreen, CarMarker, DamagedParts)
+  KOLVAR_FIELDS(MyUI, MyMirror, MyRadioPlayer, MyWeather, DirtyScreen, CarMarker, DamagedParts, Pad,
+                Lane)
   KOLVAR_OPERATIONS(SetRun, SetCar, SetWeather, Board, DropOff, Trip, NearMiss, Siren, Slip, Mud,
                     Wear)
 

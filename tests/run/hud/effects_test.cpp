@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/content/register.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
@@ -226,6 +227,64 @@ TEST_F(ConditionBar, EasesToItsValueAndColoursItsFill) {
   EXPECT_NEAR(fill.r, 1, 1e-4f);
   EXPECT_NEAR(fill.g, 0.461f, 1e-3f);
   EXPECT_NEAR(fill.b, 0.008f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace kolvar
+
+namespace kolvar {
+namespace {
+
+class Shadows : public WorldTest {
+ protected:
+  Shadows() {
+    area_ = Build(
+                "{'name': 'Area', 'ShadowArea': {'Shadow': 'run/hud/blob_shadow', 'Count': 2,"
+                " 'Layers': 'Default', 'Y': 0.1}}")
+                ->Get<ShadowArea>();
+    Step();
+  }
+  BoxCollider& Box(const char* name, Vec3 at) {
+    Node* node = Node::Create(name);
+    node->SetPosition(at);
+    return *node->Add<BoxCollider>();
+  }
+  int InUse() const {
+    int count = 0;
+    for (Node* child : area_->GetNode()->Children()) count += child->IsActive() ? 1 : 0;
+    return count;
+  }
+  ShadowArea* area_;
+};
+
+TEST_F(Shadows, LieUnderWhatEntersAndGoWhenItGoes) {
+  BoxCollider& car = Box("Car", {4, 0.5f, -2});
+  area_->OnTriggerEnter(car);
+  ASSERT_EQ(InUse(), 1);
+  Step();
+  for (Node* shadow : area_->GetNode()->Children()) {
+    if (shadow->IsActive()) {
+      EXPECT_EQ(shadow->Position(), Vec3(4, 0.1f, -2));
+    }
+  }
+
+  // Switched off, it loses its shadow at once; entering again before leaving gives no new one.
+  car.GetNode()->SetActive(false);
+  Step();
+  EXPECT_EQ(InUse(), 0);
+  car.GetNode()->SetActive(true);
+  area_->OnTriggerEnter(car);
+  EXPECT_EQ(InUse(), 0);
+  area_->OnTriggerExit(car);
+  area_->OnTriggerEnter(car);
+  EXPECT_EQ(InUse(), 1);
+}
+
+TEST_F(Shadows, RunOutQuietly) {
+  area_->OnTriggerEnter(Box("A", Vec3(0)));
+  area_->OnTriggerEnter(Box("B", Vec3(0)));
+  area_->OnTriggerEnter(Box("C", Vec3(0)));
+  EXPECT_EQ(InUse(), 2);
 }
 
 }  // namespace

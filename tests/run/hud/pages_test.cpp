@@ -16,6 +16,7 @@
 #include "run/hud/fuel_gauge.h"
 #include "run/hud/game_over_page.h"
 #include "run/hud/game_play_ui.h"
+#include "run/hud/near_miss.h"
 #include "run/hud/second_chance.h"
 
 namespace kolvar {
@@ -95,6 +96,38 @@ TEST_F(HudTest, ClosingTheQuestsPanelEndsTheRunOnlyInItsState) {
   run_->SetRun(GameState::QuestDone);
   hud.QuestDonePage_OnClose();
   EXPECT_THAT(run_->calls, ElementsAre("EndGame_ReadyForGameOver"));
+}
+
+TEST_F(HudTest, PopUpsComeFromAFixedPoolAndHandThemselvesBack) {
+  GamePlay_UI& hud = *GamePlay_UI::Instance;
+  Node* car = Node::Create("Car");
+  const auto showing = [&] {
+    int count = 0;
+    for (const auto& miss : hud.NearMiss->Misses) count += miss->GetNode()->IsActive() ? 1 : 0;
+    return count;
+  };
+  for (int i = 0; i < 5; ++i) hud.ShowNearMiss("x", *car);
+  EXPECT_EQ(showing(), 4);
+  StepSeconds(1.3f);
+  EXPECT_EQ(showing(), 0);
+  hud.ShowNearMiss("x", *car);
+  EXPECT_EQ(showing(), 1);
+}
+
+TEST_F(HudTest, TheOilSignFollowsTheSpinAndGoesWithIt) {
+  GamePlay_UI& hud = *GamePlay_UI::Instance;
+  run_->SetCar(CarState::RotateSlide);
+  hud.SlipDanger->Active();
+  Step();
+  EXPECT_TRUE(hud.SlipDanger->SignObj->IsActive());
+  run_->SetCar(CarState::Moving);
+  Step();
+  EXPECT_FALSE(hud.SlipDanger->SignObj->IsActive());
+
+  hud.PlayPoliceSiren();
+  EXPECT_TRUE(Shown("Siren"));
+  hud.StopPoliceSiren();
+  EXPECT_FALSE(Shown("Siren"));
 }
 
 class SecondChance : public HudTest {
