@@ -5,6 +5,7 @@
 #include "core/boot/env_manager.h"
 #include "core/boot/main_manager.h"
 #include "core/boot/main_music.h"
+#include "core/boot/necessary_info.h"
 #include "core/boot/scenes.h"
 #include "core/quests/honor.h"
 #include "core/quests/quest_manager.h"
@@ -245,6 +246,23 @@ TEST_F(Booting, KeepsTheFirstLanguageForLaterLaunches) {
   Boot();
   EXPECT_FALSE(LanguageHandler::Instance->FirstTimeInitLanguage);
   EXPECT_TRUE(LanguageHandler::Instance->GetTranslatedText("x").RTLRequired);
+}
+
+TEST_F(Booting, SkipsTheDailyQuestForGems) {
+  Prefs::SetInt("-Gem", 25);
+  Boot();
+  const int price = NecessaryInfo::Instance->DailyQuestGemToNext;
+  ASSERT_LE(price, 25);
+  QuestManager& quests = *QuestManager::Instance;
+  const int before = quests.currentDailyQuestIndex;
+  MainManager::Instance->SkipDailyQuest();
+  EXPECT_EQ(quests.currentDailyQuestIndex, before + 1);
+  EXPECT_EQ(Prefs::GetInt("-Gem"), 25 - price);
+  EXPECT_EQ(Prefs::GetInt("qcurrentDailyQuestIndex"), before + 1);
+
+  MainManager::Instance->SkipDailyQuest();  // Too few gems now.
+  EXPECT_EQ(quests.currentDailyQuestIndex, before + 1);
+  EXPECT_EQ(Prefs::GetInt("-Coin"), 0) << "skipping pays nothing";
 }
 
 }  // namespace
