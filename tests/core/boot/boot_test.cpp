@@ -7,13 +7,17 @@
 #include "core/boot/main_music.h"
 #include "core/boot/necessary_info.h"
 #include "core/boot/scenes.h"
+#include "core/online/interestial_ad_manager.h"
 #include "core/quests/honor.h"
 #include "core/quests/quest_manager.h"
+#include "core/storage/coin_system.h"
 #include "core/tables/specials_db.h"
 #include "core/text/language_handler.h"
+#include "core/ui/message_box.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/content/content.h"
+#include "engine/content/register.h"
 #include "engine/platform/prefs.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/text.h"
@@ -21,6 +25,18 @@
 
 namespace kolvar {
 namespace {
+
+/// An advert network that always has an advert, and whose adverts are always watched.
+class EagerAds : public InterestialAdSystemBase {
+ public:
+  bool IsAdAvailable() const override { return true; }
+  void ShowAd(AdCallback done, bool /*is_force*/) override {
+    ++shown;
+    done(AdShowResult::Showed, "eager");
+  }
+  int shown = 0;
+};
+KOLVAR_COMPONENT(EagerAds, InterestialAdSystemBase)
 
 class Booting : public CoreTest {
  protected:
@@ -263,6 +279,31 @@ TEST_F(Booting, SkipsTheDailyQuestForGems) {
   MainManager::Instance->SkipDailyQuest();  // Too few gems now.
   EXPECT_EQ(quests.currentDailyQuestIndex, before + 1);
   EXPECT_EQ(Prefs::GetInt("-Coin"), 0) << "skipping pays nothing";
+}
+
+TEST_F(Booting, RewardsAnAdvertWatchedAsARunBegins) {
+  Boot();
+  MainManager& manager = *MainManager::Instance;
+  manager.ManualCanPlayAds = true;
+  manager.AdForce_Delay = 5;
+  EagerAds& ads = *World::FindNode("Adverts")->GetOrAdd<EagerAds>();
+  InterestialAdManager::Instance->adSystems = {&ads};
+  StepSeconds(6);
+
+  manager.IsToturial = true;
+  Switch("Drive");
+  EXPECT_EQ(ads.shown, 0) << "never in the tutorial";
+
+  manager.IsToturial = false;
+  Switch("Drive");
+  ASSERT_EQ(ads.shown, 1);
+  ASSERT_TRUE(MessageBox::Instance->IsOpen());
+  EXPECT_EQ(Prefs::GetInt("-Coin"), 0);
+  MessageBox::Instance->OnOkClick();
+  EXPECT_EQ(Prefs::GetInt("-Coin"), manager.AdForce_Reward);
+
+  Switch("Drive");
+  EXPECT_EQ(ads.shown, 1) << "not again before the delay has passed";
 }
 
 }  // namespace
