@@ -17,6 +17,7 @@ constexpr float kRoadHeight = 0.05f;
 void CarSkidMark_Visual::Init(Node* parent, Vec3 position, float track) {
   Node& node = *GetNode();
   CancelDelayed("Deactive");
+  if (!road_ && !recording_) road_ = node.Parent();
   node.SetParent(parent, Node::Keep::LocalPose);
   node.SetLocalPosition(position);
   node.SetY(kRoadHeight);
@@ -35,7 +36,7 @@ void CarSkidMark_Visual::Init(Node* parent, Vec3 position, float track) {
 }
 
 void CarSkidMark_Visual::StopRecord() {
-  GetNode()->SetParent(GetNode()->Root());
+  GetNode()->SetParent(road_);
   recording_ = false;
   Delay("Deactive", Time, [this] { Deactive(); });
 }

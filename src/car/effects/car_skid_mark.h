@@ -26,6 +26,7 @@ class CarSkidMark_Visual : public Component {
 
  private:
   bool recording_ = false;  ///< It follows the car.
+  Ref<Node> road_;          ///< Where it was authored, and where a finished mark is left.
 };
 
 /// A ring of skid marks, so that nothing is made while driving.
