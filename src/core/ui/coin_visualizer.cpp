@@ -71,7 +71,8 @@ CoinVisualizer_Coin* CoinVisualizer::GetFreeCoin() const { return FirstInactive(
 Vec3 CoinVisualizer::worldToUISpace(const Canvas& /*canvas*/, Vec3 world_pos) {
   // A scene without a camera is all interface, so its points are on the canvas already.
   const Camera* camera = Camera::Main();
-  return camera ? Vec3(Vec2(camera->WorldToScreen(world_pos)), 0) : Vec3(Vec2(world_pos), 0);
+  if (!camera) return Vec3(Vec2(world_pos), 0);
+  return Vec3(Canvas::FromScreen(Vec2(camera->WorldToScreen(world_pos))), 0);
 }
 
 }  // namespace kolvar

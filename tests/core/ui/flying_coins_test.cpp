@@ -2,6 +2,7 @@
 
 #include "core/storage/coin_system.h"
 #include "core/ui/coin_visualizer.h"
+#include "engine/base/math.h"
 #include "support/core_test.h"
 
 namespace kolvar {
@@ -77,6 +78,17 @@ TEST_F(FlyingCoins, CallBackExactlyOnceWhateverHappens) {
   EXPECT_THAT(arrivals, testing::ElementsAre("crowded", "slow")) << "the scene closed first";
   Step(90);
   EXPECT_EQ(arrivals.size(), 2u);
+}
+
+TEST_F(FlyingCoins, SetOffFromWhereTheCameraSeesThePayment) {
+  Build("{'name': 'Eye', 'Camera': {}}");
+  Step();
+  const Vec3 ahead = CoinVisualizer::worldToUISpace(*coins().MyCanvas, Vec3(0, 0, 10));
+  EXPECT_NEAR(ahead.x, 0, 0.5f) << "the middle of the screen is the middle of the canvas";
+  EXPECT_NEAR(ahead.y, 0, 0.5f);
+  const Vec3 right = CoinVisualizer::worldToUISpace(*coins().MyCanvas, Vec3(1, 0, 10));
+  EXPECT_GT(right.x, 1);
+  EXPECT_LT(right.x, 640);
 }
 
 }  // namespace
