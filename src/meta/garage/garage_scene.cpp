@@ -1,0 +1,147 @@
+#include "meta/garage/garage_scene.h"
+
+#include "core/storage/coin_system.h"
+#include "core/storage/player_info.h"
+#include "core/storage/user_data.h"
+#include "core/text/persian_lang.h"
+#include "engine/animation/animator.h"
+#include "engine/base/enum_names.h"
+#include "engine/base/lists.h"
+#include "engine/content/register.h"
+#include "engine/ui/canvas.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "meta/garage/display_car.h"
+#include "meta/garage/garage_rigs.h"
+#include "meta/store/store_scene.h"
+
+namespace kolvar {
+
+KOLVAR_COMPONENT(GarageScene, StoreTabBase)
+
+namespace {
+
+// The camera eases toward its anchor more gently in the overview than in a close-up.
+constexpr float kOverviewSpeedShare = 0.5f;
+constexpr float kRotationSlowdown = 1.1f;
+
+float Wear(const std::string& id, const char* item) {
+  return UserData::GetFloat(id + "_C_" + item, 100) / 100;
+}
+
+}  // namespace
+
+void GarageScene::OnStart() {
+  SceneLoader::LoadAdditive(kRoomScene);
+  Cars.clear();
+  CarIDs.clear();
+  for (const PlayerInfo::CarData& car : PlayerInfo::Instance->Cars) {
+    CarIDs.push_back(car.UniqueId);
+    Cars.push_back(*CarsDB::Instance->GetCar(car.Type));
+  }
+  ShowCar(PlayerInfo::Instance->CurrentCar);
+  SetCurrentState(State::Cars);
+  Delay("FirstShow", kFirstShowDelay, [this] { StoreTabBase::OnStart(); });
+}
+
+void GarageScene::OnDestroy() {
+  if (CurrentGarageEnv) CurrentGarageEnv->Root->Destroy();
+}
+
+void GarageScene::LoadedGarage(Garage_Env& env) {
+  CurrentGarageEnv = &env;
+  ParentOfCars->SetParent(env.CarPos.Get(), Node::Keep::LocalPose);
+  ParentOfCars->SetLocalPosition(Vec3(0));
+  ParentOfCars->SetLocalRotation(Quat(1, 0, 0, 0));
+}
+
+void GarageScene::ShowCar(int index) {
+  if (!HasIndex(Cars, index)) return;
+  CurrentCarIndex = index;
+  if (CurrentCar) CurrentCar->Destroy();
+  CurrentCar = MakeDisplayCar(Cars[index], CarIDs[index], ParentOfCars.Get());
+  ParentOfCarsAnimator->SetTrigger("Show");
+  RefreshMainUI();
+}
+
+void GarageScene::SetCurrentState(State state) {
+  state_ = state;
+  MainUI->SetActive(state == State::Cars);
+  RepairUI->SetActive(state == State::BodyRepair);
+  if (state == State::BodyAccessory) {
+    MyCamera->BaseTramsform->SetLocalEuler(Vec3(-11.255f, 41.987f, 0));
+  }
+  CoinSystem::Instance->SetState(state == State::PhotoMode ? CoinSystem::VisibilityState::IsHidden
+                                                           : CoinSystem::VisibilityState::IsShowen);
+  RefreshMainUI();
+}
+
+Node* GarageScene::Anchor() const {
+  switch (state_) {
+    case State::Cars: return MainCamera->CameraTransform.Get();
+    case State::BodyRepair:
+    case State::BodyAccessory: return MyCamera->CameraTransform.Get();
+    default: return nullptr;
+  }
+}
+
+void GarageScene::RefreshMainUI() {
+  if (!HasIndex(Cars, CurrentCarIndex)) return;
+  CarClassNameText->text = PersianLang::GetText("کلاس " + EnumName(Cars[CurrentCarIndex].Class));
+
+  StoreScene* store = StoreScene::Instance.Get();
+  if (state_ == State::Cars) {
+    if (store) store->ShowBar();
+  } else {
+    if (store) store->HideBar();
+  }
+  if (state_ != State::Cars && state_ != State::BodyRepair) return;
+
+  CarTitleText->text = CurrentCar ? CurrentCar->Name() : "";
+  const std::string& id = CarIDs[CurrentCarIndex];
+  PileSlider->SetValue(Wear(id, "Pile"));
+  OilSlider->SetValue(Wear(id, "Oil"));
+  TireSlider->SetValue(Wear(id, "Tire"));
+  BrakePadSlider->SetValue(Wear(id, "BrakePad"));
+  BodySlider->SetValue(1);
+  NextCarButton->SetActive(CurrentCarIndex < std::ssize(Cars) - 1);
+  PreviusCarButton->SetActive(CurrentCarIndex > 0);
+  RefreshSelectCarButton();
+}
+
+void GarageScene::RefreshSelectCarButton() {
+  const bool chosen = CurrentCarIndex == PlayerInfo::Instance->CurrentCar;
+  UI_MainPage_SelectCarButton_Text->text = PersianLang::GetText(chosen ? "انتخاب شده" : "انتخاب");
+}
+
+void GarageScene::OnNextCarClick() {
+  if (CurrentCarIndex < std::ssize(Cars) - 1) ShowCar(CurrentCarIndex + 1);
+}
+
+void GarageScene::OnPreviusCarClick() {
+  if (CurrentCarIndex > 0) ShowCar(CurrentCarIndex - 1);
+}
+
+void GarageScene::OnSelectCarClick() {
+  if (CurrentCarIndex == PlayerInfo::Instance->CurrentCar) return;
+  PlayerInfo::Instance->SetCurrentCar(CurrentCarIndex);
+  RefreshSelectCarButton();
+}
+
+void GarageScene::OnFrame() {
+  if (state_ == State::Cars) follow_speed_ = SpeedCAMERA * kOverviewSpeedShare;
+  if (state_ == State::BodyRepair || state_ == State::BodyAccessory) follow_speed_ = SpeedCAMERA;
+
+  const Node* anchor = Anchor();
+  if (!anchor) return;
+  const float dt = Time::Delta();
+  const Vec3 at = CameraTransform->Position();
+  CameraTransform->SetPosition(
+      at + (anchor->Position() - at) * std::clamp(dt * follow_speed_, 0.0f, 1.0f));
+  CameraTransform->SetRotation(Slerp(CameraTransform->Rotation(), anchor->Rotation(),
+                                     std::clamp(dt * follow_speed_ / kRotationSlowdown, 0.0f, 1.0f)));
+}
+
+}  // namespace kolvar

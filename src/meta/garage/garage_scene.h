@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/tables/cars_db.h"
+#include "meta/store/store_tab_base.h"
+
+namespace kolvar {
+
+class Animator;
+class Button;
+class Garage_Camera;
+class Garage_Env;
+class Garage_MainCamera;
+class Slider;
+class Text;
+
+/// The store's first tab: the player's cars one at a time on a turntable in the garage room.
+class GarageScene : public StoreTabBase {
+ public:
+  enum class State { Cars = 0, BodyRepair = 1, BodyAccessory = 2, PhotoMode = 3 };
+
+  static constexpr char kRoomScene[] = "Garage_Env 5";
+  static constexpr float kFirstShowDelay = 0.3f;
+
+  static inline Ref<GarageScene> Instance;
+
+  bool UseNewChangeSystem = true;
+  Ref<Garage_Camera> MyCamera;
+  Ref<Garage_MainCamera> MainCamera;
+  Ref<Node> CameraTransform;
+  float SpeedCAMERA = 3;
+  Ref<Node> ParentOfCars;  ///< The turntable.
+  Ref<Animator> ParentOfCarsAnimator;  ///< Trigger "Show".
+  Ref<Node> MainUI;
+  Ref<Node> RepairUI;
+  Ref<Button> RepairBodyButton;
+  Ref<Text> UI_MainPage_SelectCarButton_Text;
+  Ref<Text> CarTitleText;
+  Ref<Text> CarClassNameText;
+  Ref<Slider> PileSlider;
+  Ref<Slider> OilSlider;
+  Ref<Slider> TireSlider;
+  Ref<Slider> BrakePadSlider;
+  Ref<Slider> BodySlider;
+  Ref<Node> NextCarButton;
+  Ref<Node> PreviusCarButton;
+
+  int CurrentCarIndex = 0;
+  std::vector<CarsDB::CarClass> Cars;
+  std::vector<std::string> CarIDs;
+  Ref<Node> CurrentCar;
+  Ref<Garage_Env> CurrentGarageEnv;
+
+  State CurrentState() const { return state_; }
+  void SetCurrentState(State state);
+
+  void ShowCar(int index);
+  void RefreshMainUI();
+  void RefreshSelectCarButton();
+  void LoadedGarage(Garage_Env& env);
+
+  void OnNextCarClick();
+  void OnPreviusCarClick();
+  void OnSelectCarClick();
+  void OnGoToRepairState() { SetCurrentState(State::BodyRepair); }
+  void OnBackToCars() { SetCurrentState(State::Cars); }
+
+  KOLVAR_FIELDS(UseNewChangeSystem, MyCamera, MainCamera, CameraTransform, SpeedCAMERA,
+                ParentOfCars, ParentOfCarsAnimator, MainUI, RepairUI, Optional(RepairBodyButton),
+                UI_MainPage_SelectCarButton_Text, CarTitleText, CarClassNameText, PileSlider,
+                OilSlider, TireSlider, BrakePadSlider, BodySlider, NextCarButton,
+                PreviusCarButton)
+  KOLVAR_OPERATIONS(OnNextCarClick, OnPreviusCarClick, OnSelectCarClick, OnGoToRepairState,
+                    OnBackToCars)
+
+ private:
+  void OnCreate() override { Instance = this; }
+  void OnStart() override;
+  void OnFrame() override;
+  void OnDestroy() override;
+
+  Node* Anchor() const;
+
+  State state_ = State::Cars;
+  float follow_speed_ = 0;
+};
+
+}  // namespace kolvar
