@@ -2,7 +2,9 @@
 
 #include <cctype>
 
+#include "core/storage/user_data.h"
 #include "engine/base/enum_names.h"
+#include "engine/base/lists.h"
 #include "engine/content/template.h"
 #include "engine/render/mesh_renderer.h"
 
@@ -19,7 +21,7 @@ std::string ModelOf(CarType type) {
 
 }  // namespace
 
-Node* MakeDisplayCar(const CarsDB::CarClass& record, const std::string& /*unique_id*/,
+Node* MakeDisplayCar(const CarsDB::CarClass& record, const std::string& unique_id,
                      Node* parent) {
   Node* car = nullptr;
   if (record.Prefab) {
@@ -27,7 +29,13 @@ Node* MakeDisplayCar(const CarsDB::CarClass& record, const std::string& /*unique
   } else {
     car = Node::Create(record.FarsiName, parent);
     Node* body = Node::Create("Body", car);
-    body->Add<MeshRenderer>()->mesh = Asset<Mesh>(ModelOf(record.Type));
+    auto* renderer = body->Add<MeshRenderer>();
+    renderer->mesh = Asset<Mesh>(ModelOf(record.Type));
+    renderer->material = Asset<Material>("car_paint");
+    const int colour = UserData::GetInt(unique_id + "_MainColor", 0);
+    if (HasIndex(record.Colors, colour)) {
+      renderer->OwnMaterial()->colors["_Color"] = record.Colors[colour].Color;
+    }
     Template<>("meta/car_shadow").Instantiate(car);
   }
   car->SetLocalPosition(Vec3(0));

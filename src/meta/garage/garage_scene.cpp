@@ -3,6 +3,7 @@
 #include "core/storage/coin_system.h"
 #include "core/storage/player_info.h"
 #include "core/storage/user_data.h"
+#include "core/text/math_helper.h"
 #include "core/text/persian_lang.h"
 #include "engine/animation/animator.h"
 #include "engine/base/enum_names.h"
@@ -61,7 +62,7 @@ void GarageScene::ShowCar(int index) {
   if (!HasIndex(Cars, index)) return;
   CurrentCarIndex = index;
   if (CurrentCar) CurrentCar->Destroy();
-  CurrentCar = MakeDisplayCar(Cars[index], CarIDs[index], ParentOfCars.Get());
+  CurrentCar = MakeDisplayCar(Cars[index], CarIDs[index], CarSeat ? CarSeat.Get() : ParentOfCars.Get());
   ParentOfCarsAnimator->SetTrigger("Show");
   RefreshMainUI();
 }
@@ -89,7 +90,7 @@ Node* GarageScene::Anchor() const {
 
 void GarageScene::RefreshMainUI() {
   if (!HasIndex(Cars, CurrentCarIndex)) return;
-  CarClassNameText->text = PersianLang::GetText("کلاس " + EnumName(Cars[CurrentCarIndex].Class));
+  CarClassNameText->text = FillIn(PersianLang::GetText("کلاس *"), EnumName(Cars[CurrentCarIndex].Class));
 
   StoreScene* store = StoreScene::Instance.Get();
   if (state_ == State::Cars) {

@@ -32,6 +32,7 @@ class GarageScene : public StoreTabBase {
   Ref<Node> CameraTransform;
   float SpeedCAMERA = 3;
   Ref<Node> ParentOfCars;  ///< The turntable.
+  Ref<Node> CarSeat;       ///< Where on the turntable the car stands; the turntable itself if none.
   Ref<Animator> ParentOfCarsAnimator;  ///< Trigger "Show".
   Ref<Node> MainUI;
   Ref<Node> RepairUI;
@@ -68,7 +69,7 @@ class GarageScene : public StoreTabBase {
   void OnBackToCars() { SetCurrentState(State::Cars); }
 
   KOLVAR_FIELDS(UseNewChangeSystem, MyCamera, MainCamera, CameraTransform, SpeedCAMERA,
-                ParentOfCars, ParentOfCarsAnimator, MainUI, RepairUI, Optional(RepairBodyButton),
+                ParentOfCars, Optional(CarSeat), ParentOfCarsAnimator, MainUI, RepairUI, Optional(RepairBodyButton),
                 UI_MainPage_SelectCarButton_Text, CarTitleText, CarClassNameText, PileSlider,
                 OilSlider, TireSlider, BrakePadSlider, BodySlider, NextCarButton,
                 PreviusCarButton)

@@ -34,8 +34,7 @@ void Menu_UI_City_DailyQuest::Refresh() {
   const NecessaryInfo& info = *NecessaryInfo::Instance;
   QuestTitleText->text = MathHelper::BreakIntoLines(quest.GetDescriptionText(), kQuestLineLength) +
                          "<color=#9A9A9A>" + quest.GetToGoText() + "</color>";
-  RewardCoinText->text = PersianLang::GetText(
-      "جایزه " + MathHelper::GetStringWithComma(info.DailyQuestCoinReward) + " سکه");
+  RewardCoinText->text = FillIn(PersianLang::GetText("جایزه * سکه"), info.DailyQuestCoinReward);
 
   const bool finished = quest.Finished();
   const bool claimed = MainManager::Instance->DailyQuestRewardClaimed;
@@ -44,8 +43,7 @@ void Menu_UI_City_DailyQuest::Refresh() {
   ClaimButtonObj->SetActive(finished && !claimed);
   SkipButtonObj->SetActive(!finished);
   if (!finished) {
-    SkipText->text = PersianLang::GetText(
-        "رد کردن با " + MathHelper::GetStringWithComma(info.DailyQuestGemToNext) + " الماس");
+    SkipText->text = FillIn(PersianLang::GetText("رد کردن با * الماس"), info.DailyQuestGemToNext);
   }
 }
 

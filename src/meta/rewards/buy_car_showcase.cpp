@@ -252,8 +252,7 @@ void BuyCarShowcase_Scene::Grant() {
   const int coins = NecessaryInfo::Instance->DuplicateAccessoryCoin;
   MessageBox::Instance->ShowMessage(
       PersianLang::GetText("شما این آیتم را دارید و ماشین خالی برای نصب پیدا نشد."),
-      PersianLang::GetText(ReplaceAll("* سکه جایگزین به شما داده می‌شود.", "*",
-                                      MathHelper::GetStringWithComma(coins))),
+      FillIn(PersianLang::GetText("* سکه جایگزین به شما داده می‌شود."), coins),
       Guard(this, [this, coins] {
         CoinSystem::Instance->AddCoin(coins);
         GoNextCart();

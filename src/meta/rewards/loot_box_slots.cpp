@@ -58,6 +58,7 @@ void LootBoxSlotBase::Slot::SetCurrentLoot(const std::string& name) const {
 }
 
 void LootBoxSlotBase::OnStart() {
+  for (const auto& slot : VisualSlots) slot->MyParent = this;
   ErrorObj->SetActive(false);
   ConnectingObj->SetActive(true);
   if (!*connected_before) {
@@ -94,7 +95,7 @@ void LootBoxSlot::Init(DateTime now, int index) {
   index_ = index;
   const LootBoxSlotBase::Slot& slot = MyParent->Slots.at(index);
   for (const auto& text : NameTexts) {
-    text->text = PersianLang::GetText(ReplaceAll("صندوقدون *", "*", std::to_string(index + 1)));
+    text->text = FillIn(PersianLang::GetText("صندوقدون *"), std::to_string(index + 1));
   }
   for (Node* page : {LockPage.Get(), NotHaveBoxPage.Get(), HaveBoxPage.Get(),
                      CurrentBoxWithTimerPage.Get(), CurrentBoxDonePage.Get()}) {

@@ -29,7 +29,7 @@ class LootBoxSlot : public Component {
   Ref<Text> SkipPriceText;
   Ref<Node> CurrentBoxDonePage;
   Ref<Image> DoneAvatarImg;
-  Ref<LootBoxSlotBase> MyParent;
+  Ref<LootBoxSlotBase> MyParent;  ///< Set by the page.
 
   void Init(DateTime now, int index);
   void OnClick();
@@ -38,7 +38,7 @@ class LootBoxSlot : public Component {
 
   KOLVAR_FIELDS(NameTexts, LockPage, PriceText, NotHaveBoxPage, HaveBoxPage,
                 CurrentBoxWithTimerPage, TimerAvatarImg, TimeText, SkipPriceText,
-                CurrentBoxDonePage, DoneAvatarImg, MyParent)
+                CurrentBoxDonePage, DoneAvatarImg)
   KOLVAR_OPERATIONS(OnClick)
 
  private:

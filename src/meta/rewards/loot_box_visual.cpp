@@ -1,6 +1,7 @@
 #include "meta/rewards/loot_box_visual.h"
 
 #include "core/storage/player_info.h"
+#include "core/text/math_helper.h"
 #include "core/text/persian_lang.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
@@ -84,8 +85,7 @@ void LootBoxCarItemPage::Active(const std::vector<int>& cars, Callback<int> resu
     row->GetNode()->SetLocalScale(1);
     row->Index = car;
     row->Parent = this;
-    row->NumberText->text =
-        PersianLang::GetText(ReplaceAll("ماشین شماره *", "*", std::to_string(car + 1)));
+    row->NumberText->text = FillIn(PersianLang::GetText("ماشین شماره *"), std::to_string(car + 1));
     row->NameText->text = owned.at(car).GetDatabaseClass().FarsiName;
     items_.emplace_back(row);
   }
