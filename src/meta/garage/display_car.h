@@ -7,8 +7,12 @@
 
 namespace kolvar {
 
-/// A car made for looking at, under `parent` at its origin, dressed as saved under `unique_id`.
-/// The node is named by the car's own name, which the garage shows as its title.
-Node* MakeDisplayCar(const CarsDB::CarClass& record, const std::string& unique_id, Node* parent);
+class CarMovement;
+
+/// A car made for looking at, under `parent` at its origin, as saved under `unique_id`: its wear,
+/// dropped parts, paint and accessories. Its node is named by the car's Persian name, which the
+/// garage shows as its title.
+CarMovement* MakeDisplayCar(const CarsDB::CarClass& record, const std::string& unique_id,
+                            Node* parent);
 
 }  // namespace kolvar

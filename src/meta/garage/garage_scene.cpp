@@ -2,7 +2,9 @@
 
 #include "core/storage/coin_system.h"
 #include "core/storage/player_info.h"
-#include "core/storage/user_data.h"
+#include "car/drive/car_movement.h"
+#include "car/model/car_body.h"
+#include "car/model/car_consumables.h"
 #include "core/text/math_helper.h"
 #include "core/text/persian_lang.h"
 #include "engine/animation/animator.h"
@@ -13,6 +15,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
+#include "run/hud/garage_ui_info_slider.h"
 #include "engine/ui/text.h"
 #include "meta/garage/display_car.h"
 #include "meta/garage/garage_rigs.h"
@@ -28,9 +31,6 @@ namespace {
 constexpr float kOverviewSpeedShare = 0.5f;
 constexpr float kRotationSlowdown = 1.1f;
 
-float Wear(const std::string& id, const char* item) {
-  return UserData::GetFloat(id + "_C_" + item, 100) / 100;
-}
 
 }  // namespace
 
@@ -61,7 +61,7 @@ void GarageScene::LoadedGarage(Garage_Env& env) {
 void GarageScene::ShowCar(int index) {
   if (!HasIndex(Cars, index)) return;
   CurrentCarIndex = index;
-  if (CurrentCar) CurrentCar->Destroy();
+  if (CurrentCar) CurrentCar->GetNode()->Destroy();
   CurrentCar = MakeDisplayCar(Cars[index], CarIDs[index], CarSeat ? CarSeat.Get() : ParentOfCars.Get());
   ParentOfCarsAnimator->SetTrigger("Show");
   RefreshMainUI();
@@ -100,13 +100,15 @@ void GarageScene::RefreshMainUI() {
   }
   if (state_ != State::Cars && state_ != State::BodyRepair) return;
 
-  CarTitleText->text = CurrentCar ? CurrentCar->Name() : "";
-  const std::string& id = CarIDs[CurrentCarIndex];
-  PileSlider->SetValue(Wear(id, "Pile"));
-  OilSlider->SetValue(Wear(id, "Oil"));
-  TireSlider->SetValue(Wear(id, "Tire"));
-  BrakePadSlider->SetValue(Wear(id, "BrakePad"));
-  BodySlider->SetValue(1);
+  if (CurrentCar && CurrentCar->MyConsumables) {
+    CarTitleText->text = CurrentCar->GetNode()->Name();
+    const CarConsumables& wear = *CurrentCar->MyConsumables;
+    PileSlider->SetValue(wear.Pile / CarConsumables::kFull);
+    OilSlider->SetValue(wear.Oil / CarConsumables::kFull);
+    TireSlider->SetValue(wear.Tire / CarConsumables::kFull);
+    BrakePadSlider->SetValue(wear.BrakePad / CarConsumables::kFull);
+    BodySlider->SetValue(CurrentCar->BodyClass->GetBodyHealth());
+  }
   NextCarButton->SetActive(CurrentCarIndex < std::ssize(Cars) - 1);
   PreviusCarButton->SetActive(CurrentCarIndex > 0);
   RefreshSelectCarButton();

@@ -10,10 +10,11 @@ namespace kolvar {
 
 class Animator;
 class Button;
+class CarMovement;
+class Garage_UI_Info_Slider;
 class Garage_Camera;
 class Garage_Env;
 class Garage_MainCamera;
-class Slider;
 class Text;
 
 /// The store's first tab: the player's cars one at a time on a turntable in the garage room.
@@ -40,18 +41,18 @@ class GarageScene : public StoreTabBase {
   Ref<Text> UI_MainPage_SelectCarButton_Text;
   Ref<Text> CarTitleText;
   Ref<Text> CarClassNameText;
-  Ref<Slider> PileSlider;
-  Ref<Slider> OilSlider;
-  Ref<Slider> TireSlider;
-  Ref<Slider> BrakePadSlider;
-  Ref<Slider> BodySlider;
+  Ref<Garage_UI_Info_Slider> PileSlider;
+  Ref<Garage_UI_Info_Slider> OilSlider;
+  Ref<Garage_UI_Info_Slider> TireSlider;
+  Ref<Garage_UI_Info_Slider> BrakePadSlider;
+  Ref<Garage_UI_Info_Slider> BodySlider;
   Ref<Node> NextCarButton;
   Ref<Node> PreviusCarButton;
 
   int CurrentCarIndex = 0;
   std::vector<CarsDB::CarClass> Cars;
   std::vector<std::string> CarIDs;
-  Ref<Node> CurrentCar;
+  Ref<CarMovement> CurrentCar;
   Ref<Garage_Env> CurrentGarageEnv;
 
   State CurrentState() const { return state_; }

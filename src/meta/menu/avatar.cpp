@@ -2,6 +2,7 @@
 
 #include "core/boot/main_manager.h"
 #include "core/ports.h"
+#include "core/quests/nick_name_settings.h"
 #include "core/storage/player_info.h"
 #include "core/tables/drivers_db.h"
 #include "core/text/persian_lang.h"
@@ -41,6 +42,7 @@ void Avatar::Refresh() {
     }
   }
   NameText->text = PersianLang::GetText(PlayerInfo::Instance->MyUser.Name.Get());
+  NickNameText->text = NickNameSettings::Instance->CurrentNickname().title;
 }
 
 void Avatar::OnDisable() { DestroyComponent(); }

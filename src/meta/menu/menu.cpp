@@ -2,6 +2,8 @@
 
 #include "core/boot/main_manager.h"
 #include "core/boot/main_music.h"
+#include "core/online/server_system.h"
+#include "core/quests/timing_items.h"
 #include "core/storage/coin_system.h"
 #include "core/storage/player_info.h"
 #include "core/storage/user_data.h"
@@ -58,6 +60,11 @@ void Menu::OnStart() {
   if (EidyOfferButtonObj) EidyOfferButtonObj->SetActive(EidyOfferLastStatus);
   if (RamadanButtonObj) RamadanButtonObj->SetActive(RamadanLastStatus);
 
+  ServerSystem& server = *ServerSystem::Instance;
+  server.OnConnectEvent.Add(this, [] { Log::Info("Connect succesfully to server"); });
+  server.OnGiftEvent.Add(this, &Menu::Instance_OnGiftEvent);
+  server.CheckForUpdate();
+
   if (Stories) {
     if (manager.ShowStoryPage) {
       Stories->Active();
@@ -65,6 +72,21 @@ void Menu::OnStart() {
       Stories->Deactive();
     }
   }
+}
+
+void Menu::Instance_OnGiftEvent() {
+  const auto& flags = ServerSystem::Instance->Gifts;
+  const auto has = [&flags](std::string_view flag) {
+    return std::ranges::find(flags, flag) != flags.end();
+  };
+  const auto follow = [&has](std::string_view flag, Saved<bool>& last, const Ref<Node>& button) {
+    const bool on = has(flag);
+    if (on == last) return;
+    last = on;
+    if (button) button->SetActive(on);
+  };
+  follow("RamadanEvent", RamadanLastStatus, RamadanButtonObj);
+  follow("EidyOffer", EidyOfferLastStatus, EidyOfferButtonObj);
 }
 
 void Menu::RefreshRateButton() {
@@ -148,7 +170,9 @@ void Menu::Phone_OnCollected(int category_index, int item) {
     case 402: return GiveCar(CarType::BMW_X6, nullptr);
     case 403: return GiveCar(CarType::Limozin, nullptr);
     case 404: return GiveCar(CarType::KiaCerato, nullptr);
-    case 405: return GiveCar(CarType::FlyingPeykan, nullptr);
+    case 405:
+      if (auto* goal = TimingItems::Instance->GetItem("FlyingPeykan")) goal->SetIsComplited(true);
+      return GiveCar(CarType::FlyingPeykan, nullptr);
     case 407: return Own(Type::DriverOut);
     case 408: return Own(Type::ExtraPassenger);
     case 409: return Own(Type::HandBrake);

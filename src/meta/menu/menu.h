@@ -79,6 +79,8 @@ class Menu : public SceneController {
   void OnFrame() override;
 
   void RefreshRateButton();
+  /// The backend has read which events are switched on.
+  void Instance_OnGiftEvent();
 
   Pages current_page_ = Pages::Main;
 };

@@ -3,7 +3,7 @@
 #include "core/boot/env_manager.h"
 #include "core/boot/main_manager.h"
 #include "core/boot/main_music.h"
-#include "core/storage/saved.h"
+#include "core/online/server_system.h"
 #include "engine/content/register.h"
 #include "engine/platform/application.h"
 #include "engine/ui/button.h"
@@ -15,17 +15,12 @@ namespace kolvar {
 
 KOLVAR_COMPONENT(Menu_Settings)
 
-namespace {
-
-// The backend's title, kept on the device once it is known.
-const Saved<std::string> kTitleId{"cavroTitleID", "", SavedFor::Device};
-
-}  // namespace
-
 void Menu_Settings::Active() {
   MainMusic::Instance->Click();
   Page->SetActive(true);
-  VersionText->text = "Version: " + Application::Version() + " - " + kTitleId.Get() + "QV7";
+  const ServerSystem& server = *ServerSystem::Instance;
+  VersionText->text = "Version: " + Application::Version() + " - " + server.cavroTitleID.Get() +
+                      "QV7" + server.CavroID;
 
   MainManager& manager = *MainManager::Instance;
   filling_ = true;

@@ -1,5 +1,7 @@
 #include "meta/rewards/buy_car_showcase.h"
 
+#include "car/drive/car_movement.h"
+#include "car/model/car_body.h"
 #include "core/boot/main_music.h"
 #include "core/boot/necessary_info.h"
 #include "core/storage/coin_system.h"
@@ -21,7 +23,6 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "meta/garage/display_car.h"
 #include "meta/rewards/loot_box_visual.h"
 
 namespace kolvar {
@@ -122,7 +123,11 @@ void BuyCarShowcase_Scene::StartCar(BuyCarShowcase& showcase) {
   LootBase->SetActive(false);
   const CarsDB::CarClass* record = CarsDB::Instance->GetCar(showcase.CurrentType);
   if (!record) return;
-  MakeDisplayCar(*record, showcase.CustomID, ParentOfCar.Get());
+  CarMovement* car = CarMovement::Create(*record, ParentOfCar.Get());
+  car->SetSettings(*record, showcase.CustomID);
+  if (car->BodyClass) car->BodyClass->Init(showcase.CustomID);
+  car->GetNode()->SetLocalPosition(Vec3(0));
+  car->GetNode()->SetLocalRotation(Quat(1, 0, 0, 0));
   CarNameText->text = record->FarsiName;
 }
 

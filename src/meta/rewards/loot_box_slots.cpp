@@ -2,6 +2,8 @@
 
 #include "core/boot/necessary_info.h"
 #include "core/online/event_collector.h"
+#include "core/online/server_system.h"
+#include "core/online/server_time.h"
 #include "core/ports.h"
 #include "core/storage/coin_system.h"
 #include "core/storage/user_data.h"
@@ -10,7 +12,6 @@
 #include "core/ui/alert_message.h"
 #include "engine/base/text.h"
 #include "engine/content/register.h"
-#include "engine/platform/clock.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/world_local.h"
 #include "engine/ui/image.h"
@@ -31,10 +32,10 @@ namespace {
 // Shared by every slot page for the app's life: only the first waits for the connection.
 WorldLocal<bool> connected_before;
 
-// The server's clock, which without a connection is the device's own. Like every answer from
-// the web it comes in a later frame.
-void AskServerClock(Component& owner, Callback<DateTime> answer) {
-  owner.Delay(0, [answer = std::move(answer)] { answer(Clock::Now()); });
+// The server's clock, which without a connection is the device's own.
+void AskServerClock(Callback<DateTime> answer, Callback<const std::string&> failed = nullptr) {
+  ServerSystem::Instance->MyServerTime->GetTime(
+      std::move(answer), failed ? std::move(failed) : [](const std::string&) {});
 }
 
 LootBoxManager::LootBoxSave* ChestOf(const LootBoxSlotBase::Slot& slot) {
@@ -72,15 +73,20 @@ void LootBoxSlotBase::OnStart() {
 void LootBoxSlotBase::Connect() {
   ErrorObj->SetActive(false);
   ConnectingObj->SetActive(true);
-  AskServerClock(*this, Guard(this, [this](DateTime now) {
+  AskServerClock(Guard(this,
+                       [this](DateTime now) {
+                         ConnectingObj->SetActive(false);
+                         ErrorObj->SetActive(false);
+                         InitAll(now);
+                       }),
+                 Guard(this, [this](const std::string&) {
                    ConnectingObj->SetActive(false);
-                   ErrorObj->SetActive(false);
-                   InitAll(now);
+                   ErrorObj->SetActive(true);
                  }));
 }
 
 void LootBoxSlotBase::RefreshAll() {
-  AskServerClock(*this, Guard(this, [this](DateTime now) { InitAll(now); }));
+  AskServerClock(Guard(this, [this](DateTime now) { InitAll(now); }));
 }
 
 void LootBoxSlotBase::InitAll(DateTime now) {
@@ -140,7 +146,7 @@ void LootBoxSlot::OnFrame() {
   if (current_timer_ > 0) return;
   current_timer_ = 0;
   counting_ = false;
-  AskServerClock(*this, Guard(this, [this](DateTime now) { Init(now, index_); }));
+  AskServerClock(Guard(this, [this](DateTime now) { Init(now, index_); }));
 }
 
 void LootBoxSlot::OnClick() {
@@ -177,7 +183,7 @@ void LootBoxSlot::OnClick() {
 
   if (!LootBoxManager::Instance->IsAvailbleBoxForLooting()) return;
   base.MyPage->Active(true, Guard(this, [this](const std::string& name) {
-                        AskServerClock(*this, Guard(this, [this, name](DateTime now) {
+                        AskServerClock(Guard(this, [this, name](DateTime now) {
                                          LootBoxSlotBase& page = *MyParent;
                                          page.Slots.at(index_).SetCurrentLoot(name);
                                          if (auto* box = LootBoxManager::Instance->GetBox(name)) {

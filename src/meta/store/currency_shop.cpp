@@ -1,6 +1,7 @@
 #include "meta/store/currency_shop.h"
 
 #include "core/boot/main_music.h"
+#include "core/online/server_system.h"
 #include "core/text/math_helper.h"
 #include "engine/audio/sound_source.h"
 #include "engine/base/random.h"
@@ -107,7 +108,9 @@ void CurrencyShop::OnCreate() {
   CurrencyShopPort::Attached = this;
 }
 
-float CurrencyShop::DiscountFactor() { return 1; }
+float CurrencyShop::DiscountFactor() {
+  return ServerSystem::Instance ? ServerSystem::Instance->discountPrice : 1;
+}
 
 void CurrencyShop::ShowTab(Tab tab) {
   Panel->SetActive(true);
