@@ -1,25 +1,25 @@
 #include "meta/garage/garage_scene.h"
 
-#include "core/storage/coin_system.h"
-#include "core/storage/player_info.h"
 #include "car/drive/car_movement.h"
 #include "car/model/car_body.h"
 #include "car/model/car_consumables.h"
+#include "core/storage/coin_system.h"
+#include "core/storage/player_info.h"
 #include "core/text/math_helper.h"
 #include "core/text/persian_lang.h"
 #include "engine/animation/animator.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/lists.h"
 #include "engine/content/register.h"
-#include "engine/ui/canvas.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
-#include "run/hud/garage_ui_info_slider.h"
 #include "engine/ui/text.h"
 #include "meta/garage/display_car.h"
 #include "meta/garage/garage_rigs.h"
 #include "meta/store/store_scene.h"
+#include "run/hud/garage_ui_info_slider.h"
 
 namespace kolvar {
 
@@ -30,7 +30,6 @@ namespace {
 // The camera eases toward its anchor more gently in the overview than in a close-up.
 constexpr float kOverviewSpeedShare = 0.5f;
 constexpr float kRotationSlowdown = 1.1f;
-
 
 }  // namespace
 
@@ -62,7 +61,8 @@ void GarageScene::ShowCar(int index) {
   if (!HasIndex(Cars, index)) return;
   CurrentCarIndex = index;
   if (CurrentCar) CurrentCar->GetNode()->Destroy();
-  CurrentCar = MakeDisplayCar(Cars[index], CarIDs[index], CarSeat ? CarSeat.Get() : ParentOfCars.Get());
+  CurrentCar =
+      MakeDisplayCar(Cars[index], CarIDs[index], CarSeat ? CarSeat.Get() : ParentOfCars.Get());
   ParentOfCarsAnimator->SetTrigger("Show");
   RefreshMainUI();
 }
@@ -81,16 +81,20 @@ void GarageScene::SetCurrentState(State state) {
 
 Node* GarageScene::Anchor() const {
   switch (state_) {
-    case State::Cars: return MainCamera->CameraTransform.Get();
+    case State::Cars:
+      return MainCamera->CameraTransform.Get();
     case State::BodyRepair:
-    case State::BodyAccessory: return MyCamera->CameraTransform.Get();
-    default: return nullptr;
+    case State::BodyAccessory:
+      return MyCamera->CameraTransform.Get();
+    default:
+      return nullptr;
   }
 }
 
 void GarageScene::RefreshMainUI() {
   if (!HasIndex(Cars, CurrentCarIndex)) return;
-  CarClassNameText->text = FillIn(PersianLang::GetText("کلاس *"), EnumName(Cars[CurrentCarIndex].Class));
+  CarClassNameText->text =
+      FillIn(PersianLang::GetText("کلاس *"), EnumName(Cars[CurrentCarIndex].Class));
 
   StoreScene* store = StoreScene::Instance.Get();
   if (state_ == State::Cars) {
@@ -141,10 +145,11 @@ void GarageScene::OnFrame() {
   if (!anchor) return;
   const float dt = Time::Delta();
   const Vec3 at = CameraTransform->Position();
-  CameraTransform->SetPosition(
-      at + (anchor->Position() - at) * std::clamp(dt * follow_speed_, 0.0f, 1.0f));
-  CameraTransform->SetRotation(Slerp(CameraTransform->Rotation(), anchor->Rotation(),
-                                     std::clamp(dt * follow_speed_ / kRotationSlowdown, 0.0f, 1.0f)));
+  CameraTransform->SetPosition(at + (anchor->Position() - at) *
+                                        std::clamp(dt * follow_speed_, 0.0f, 1.0f));
+  CameraTransform->SetRotation(
+      Slerp(CameraTransform->Rotation(), anchor->Rotation(),
+            std::clamp(dt * follow_speed_ / kRotationSlowdown, 0.0f, 1.0f)));
 }
 
 }  // namespace kolvar

@@ -70,10 +70,10 @@ class GarageScene : public StoreTabBase {
   void OnBackToCars() { SetCurrentState(State::Cars); }
 
   KOLVAR_FIELDS(UseNewChangeSystem, MyCamera, MainCamera, CameraTransform, SpeedCAMERA,
-                ParentOfCars, Optional(CarSeat), ParentOfCarsAnimator, MainUI, RepairUI, Optional(RepairBodyButton),
-                UI_MainPage_SelectCarButton_Text, CarTitleText, CarClassNameText, PileSlider,
-                OilSlider, TireSlider, BrakePadSlider, BodySlider, NextCarButton,
-                PreviusCarButton)
+                ParentOfCars, Optional(CarSeat), ParentOfCarsAnimator, MainUI, RepairUI,
+                Optional(RepairBodyButton), UI_MainPage_SelectCarButton_Text, CarTitleText,
+                CarClassNameText, PileSlider, OilSlider, TireSlider, BrakePadSlider, BodySlider,
+                NextCarButton, PreviusCarButton)
   KOLVAR_OPERATIONS(OnNextCarClick, OnPreviusCarClick, OnSelectCarClick, OnGoToRepairState,
                     OnBackToCars)
 

@@ -13,9 +13,9 @@
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
 #include "engine/content/register.h"
-#include "engine/render/sprite.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
 #include "meta/menu/credits_window.h"
 #include "meta/menu/login_page_menu.h"
@@ -166,26 +166,37 @@ void Menu::OnSignNameForFirstTime() {
 void Menu::Phone_OnCollected(int category_index, int item) {
   using Type = SpecialsDB::Type;
   switch (category_index) {
-    case 401: return Own(Type::Wiper);
-    case 402: return GiveCar(CarType::BMW_X6, nullptr);
-    case 403: return GiveCar(CarType::Limozin, nullptr);
-    case 404: return GiveCar(CarType::KiaCerato, nullptr);
+    case 401:
+      return Own(Type::Wiper);
+    case 402:
+      return GiveCar(CarType::BMW_X6, nullptr);
+    case 403:
+      return GiveCar(CarType::Limozin, nullptr);
+    case 404:
+      return GiveCar(CarType::KiaCerato, nullptr);
     case 405:
       if (auto* goal = TimingItems::Instance->GetItem("FlyingPeykan")) goal->SetIsComplited(true);
       return GiveCar(CarType::FlyingPeykan, nullptr);
-    case 407: return Own(Type::DriverOut);
-    case 408: return Own(Type::ExtraPassenger);
-    case 409: return Own(Type::HandBrake);
+    case 407:
+      return Own(Type::DriverOut);
+    case 408:
+      return Own(Type::ExtraPassenger);
+    case 409:
+      return Own(Type::HandBrake);
     case 410:
       for (Type type : {Type::Wiper, Type::HandBrake, Type::ExtraPassenger, Type::DriverOut,
                         Type::BlockAds, Type::All}) {
         Own(type);
       }
       return;
-    case -1: return CoinSystem::Instance->AddCoin(item);
-    case -3: return Own(Type::BlockAds);
-    case -4: return CoinSystem::Instance->AddGem(item);
-    default: return;
+    case -1:
+      return CoinSystem::Instance->AddCoin(item);
+    case -3:
+      return Own(Type::BlockAds);
+    case -4:
+      return CoinSystem::Instance->AddGem(item);
+    default:
+      return;
   }
 }
 

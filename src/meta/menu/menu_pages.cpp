@@ -45,9 +45,14 @@ void Menu_Stories::OnNasrinClick() {
 
 void Menu_Stories::OnOrvandelClick() {
   switch (MainManager::Instance->Store) {
-    case TargetStore::Myket: Application::OpenUrl(Orvandel_Myket); break;
-    case TargetStore::CafeBazaar: Application::OpenUrl(Orvandel_Cafe); break;
-    default: break;
+    case TargetStore::Myket:
+      Application::OpenUrl(Orvandel_Myket);
+      break;
+    case TargetStore::CafeBazaar:
+      Application::OpenUrl(Orvandel_Cafe);
+      break;
+    default:
+      break;
   }
 }
 

@@ -19,7 +19,8 @@ KOLVAR_COMPONENT(Menu_UI_City_PointButton)
 KOLVAR_COMPONENT(Menu_UI_City_PointPage)
 KOLVAR_COMPONENT(Menu_UI_City)
 
-// --- A point's button ------------------------------------------------------------------------------
+// --- A point's button
+// ------------------------------------------------------------------------------
 
 void Menu_UI_City_PointButton::Init(Menu_UI_City& parent, const std::string& name, int index) {
   Parent = &parent;
@@ -76,7 +77,8 @@ void Menu_UI_City_PointPage::OnLateFrame() {
   }
 }
 
-// --- The map ---------------------------------------------------------------------------------------
+// --- The map
+// ---------------------------------------------------------------------------------------
 
 void Menu_UI_City::Active() {
   Page->SetActive(true);

@@ -16,10 +16,10 @@
 #include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "engine/content/register.h"
-#include "engine/render/sprite.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -43,10 +43,14 @@ constexpr int kUnwinnableAtEnd = 5;
 const std::vector<CarsDB::CarAccessoryData>* TableOf(GiftType type) {
   const CarsDB& cars = *CarsDB::Instance;
   switch (type) {
-    case GiftType::Hood: return &cars.Hoods;
-    case GiftType::Spoiler: return &cars.Spoilers;
-    case GiftType::Sticker: return &cars.Stickers;
-    default: return nullptr;
+    case GiftType::Hood:
+      return &cars.Hoods;
+    case GiftType::Spoiler:
+      return &cars.Spoilers;
+    case GiftType::Sticker:
+      return &cars.Stickers;
+    default:
+      return nullptr;
   }
 }
 
@@ -54,16 +58,21 @@ const std::vector<CarsDB::CarAccessoryData>* TableOf(GiftType type) {
 // and "1,4," for stickers.
 const char* OwnedKey(GiftType type) {
   switch (type) {
-    case GiftType::Hood: return "_A_BuyedHoods";
-    case GiftType::Spoiler: return "_A_BuyedSpoilers";
-    case GiftType::Sticker: return "_A_BuyedStickers";
-    default: return nullptr;
+    case GiftType::Hood:
+      return "_A_BuyedHoods";
+    case GiftType::Spoiler:
+      return "_A_BuyedSpoilers";
+    case GiftType::Sticker:
+      return "_A_BuyedStickers";
+    default:
+      return nullptr;
   }
 }
 
 }  // namespace
 
-// --- The persistent end ----------------------------------------------------------------------------
+// --- The persistent end
+// ----------------------------------------------------------------------------
 
 void BuyCarShowcase::ShowCar(std::string id, CarType type, Callback<> end) {
   if (IsOpen()) return;
@@ -241,7 +250,8 @@ void BuyCarShowcase_Scene::Grant() {
     case GiftType::Gem:
       CoinSystem::Instance->AddGem(gift.GiftNumber);
       return GoNextCart();
-    default: break;
+    default:
+      break;
   }
 
   const std::vector<int> cars = GetCarsFor(gift.Type, gift.GiftNumber);
@@ -257,7 +267,8 @@ void BuyCarShowcase_Scene::Grant() {
   const int coins = NecessaryInfo::Instance->DuplicateAccessoryCoin;
   MessageBox::Instance->ShowMessage(
       PersianLang::GetText("شما این آیتم را دارید و ماشین خالی برای نصب پیدا نشد."),
-      FillIn(PersianLang::GetText("* سکه جایگزین به شما داده می‌شود."), coins),
+      FillIn(PersianLang::GetText("* سکه جایگزین به شما داده می‌شود."),
+             coins),
       Guard(this, [this, coins] {
         CoinSystem::Instance->AddCoin(coins);
         GoNextCart();
@@ -293,8 +304,7 @@ std::vector<int> BuyCarShowcase_Scene::GetCarsFor(GiftType type, int number) {
   return cars;
 }
 
-void BuyCarShowcase_Scene::AddItemToCar(GiftType type, int car_index, int number,
-                                        int color_index) {
+void BuyCarShowcase_Scene::AddItemToCar(GiftType type, int car_index, int number, int color_index) {
   const std::string& id = PlayerInfo::Instance->Cars.at(car_index).UniqueId;
   const std::string item = std::to_string(number);
   auto fit_with_colours = [&](const char* owned_key, const std::string& chosen_key) {
@@ -307,13 +317,17 @@ void BuyCarShowcase_Scene::AddItemToCar(GiftType type, int car_index, int number
     UserData::SetInt(id + chosen_key + "_Color", color_index);
   };
   switch (type) {
-    case GiftType::Hood: return fit_with_colours("_A_BuyedHoods", "_A_Hood");
-    case GiftType::Spoiler: return fit_with_colours("_A_BuyedSpoilers", "_A_Spoiler");
+    case GiftType::Hood:
+      return fit_with_colours("_A_BuyedHoods", "_A_Hood");
+    case GiftType::Spoiler:
+      return fit_with_colours("_A_BuyedSpoilers", "_A_Spoiler");
     case GiftType::Sticker:
-      UserData::SetString(id + "_A_BuyedStickers", UserData::GetString(id + "_A_BuyedStickers") + item + ",");
+      UserData::SetString(id + "_A_BuyedStickers",
+                          UserData::GetString(id + "_A_BuyedStickers") + item + ",");
       UserData::SetInt(id + "_A_Sticker", number);
       return;
-    default: return;
+    default:
+      return;
   }
 }
 

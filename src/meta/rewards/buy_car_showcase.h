@@ -80,7 +80,7 @@ class BuyCarShowcase_Scene : public Component {
   // The chest.
   Ref<Node> LootBase;
   Ref<Node> ChestParent;
-  float ChestCurrentTimeMax = 2;  ///< Seconds of unbroken holding that open it.
+  float ChestCurrentTimeMax = 2;              ///< Seconds of unbroken holding that open it.
   Ref<Animator> LootBoxCameraHolderAnimator;  ///< Trigger "Next".
   Ref<Animator> LootBoxCameraShakeAnimator;   ///< Trigger "Shake".
   Ref<Node> Loot_HoldYourFingerTextObj;
@@ -118,12 +118,11 @@ class BuyCarShowcase_Scene : public Component {
 
   KOLVAR_FIELDS(CarAnimator, CarCanvas, CarCamera, ParentOfCar, CarNameText, CarNameBackgroundImage,
                 StartCarSfx, SmokeParticle, LootBase, ChestParent, ChestCurrentTimeMax,
-                LootBoxCameraHolderAnimator, LootBoxCameraShakeAnimator,
-                Loot_HoldYourFingerTextObj, LootBoxCartNumberText, Carts, LootboxCarPage,
-                ChestOpenSFX, PoofSFX, HoldFingerSfx, MyCamera, LootCamera, MyGround, Colors,
-                Colors2)
-  KOLVAR_OPERATIONS(StartAnimation, EndAnimation, PlayCarNameSfx, OnClickClaim,
-                    ShowCurrentLootBox, GoNextCart)
+                LootBoxCameraHolderAnimator, LootBoxCameraShakeAnimator, Loot_HoldYourFingerTextObj,
+                LootBoxCartNumberText, Carts, LootboxCarPage, ChestOpenSFX, PoofSFX, HoldFingerSfx,
+                MyCamera, LootCamera, MyGround, Colors, Colors2)
+  KOLVAR_OPERATIONS(StartAnimation, EndAnimation, PlayCarNameSfx, OnClickClaim, ShowCurrentLootBox,
+                    GoNextCart)
 
  private:
   void OnStart() override;

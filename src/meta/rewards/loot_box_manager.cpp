@@ -4,14 +4,14 @@
 
 #include "core/storage/player_info.h"
 #include "core/storage/user_data.h"
-#include "engine/base/lists.h"
 #include "engine/base/enum_names.h"
+#include "engine/base/lists.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "engine/content/register.h"
-#include "engine/render/sprite.h"
 #include "engine/platform/prefs.h"
+#include "engine/render/sprite.h"
 #include "meta/rewards/loot_box_visual.h"
 
 namespace kolvar {
@@ -70,25 +70,36 @@ bool LootBoxManager::LootBox::TypeIsIn(GiftType type) const {
   return std::ranges::any_of(Gifts, [type](const Gift& gift) { return gift.Type == type; });
 }
 
-// --- Owned chests ---------------------------------------------------------------------------------
+// --- Owned chests
+// ---------------------------------------------------------------------------------
 
-int LootBoxManager::LootBoxSave::SlotIndex() const { return UserData::GetInt(Name + "SlotIndex", -1); }
+int LootBoxManager::LootBoxSave::SlotIndex() const {
+  return UserData::GetInt(Name + "SlotIndex", -1);
+}
 void LootBoxManager::LootBoxSave::SetSlotIndex(int slot) const {
   UserData::SetInt(Name + "SlotIndex", slot);
 }
-bool LootBoxManager::LootBoxSave::IsActivated() const { return UserData::GetBool(Name + "Activated"); }
+bool LootBoxManager::LootBoxSave::IsActivated() const {
+  return UserData::GetBool(Name + "Activated");
+}
 void LootBoxManager::LootBoxSave::SetIsActivated(bool activated) const {
   UserData::SetBool(Name + "Activated", activated);
 }
-bool LootBoxManager::LootBoxSave::IsRewarded() const { return UserData::GetBool(Name + "IsRewarded"); }
+bool LootBoxManager::LootBoxSave::IsRewarded() const {
+  return UserData::GetBool(Name + "IsRewarded");
+}
 void LootBoxManager::LootBoxSave::SetIsRewarded(bool rewarded) const {
   UserData::SetBool(Name + "IsRewarded", rewarded);
 }
-int LootBoxManager::LootBoxSave::BoxSample() const { return UserData::GetInt(Name + "BoxSample", 0); }
+int LootBoxManager::LootBoxSave::BoxSample() const {
+  return UserData::GetInt(Name + "BoxSample", 0);
+}
 void LootBoxManager::LootBoxSave::SetBoxSample(int sample) const {
   UserData::SetInt(Name + "BoxSample", sample);
 }
-int LootBoxManager::LootBoxSave::GiftIndex() const { return UserData::GetInt(Name + "GiftIndex", -1); }
+int LootBoxManager::LootBoxSave::GiftIndex() const {
+  return UserData::GetInt(Name + "GiftIndex", -1);
+}
 void LootBoxManager::LootBoxSave::SetGiftIndex(int index) const {
   UserData::SetInt(Name + "GiftIndex", index);
 }

@@ -123,8 +123,9 @@ void LootBoxSlot::Init(DateTime now, int index) {
 
   const LootBoxManager::LootBox& box = chest->GetBoxRef();
   const double elapsed = (now - DateTime(chest->StartTime())).TotalSeconds();
-  const float remaining =
-      elapsed >= box.TimeToOpen ? 0 : static_cast<float>(static_cast<int64_t>(box.TimeToOpen - elapsed));
+  const float remaining = elapsed >= box.TimeToOpen
+                              ? 0
+                              : static_cast<float>(static_cast<int64_t>(box.TimeToOpen - elapsed));
   if (remaining > 0) {
     CurrentBoxWithTimerPage->SetActive(true);
     TimerAvatarImg->sprite = box.Avatar;
@@ -184,13 +185,13 @@ void LootBoxSlot::OnClick() {
   if (!LootBoxManager::Instance->IsAvailbleBoxForLooting()) return;
   base.MyPage->Active(true, Guard(this, [this](const std::string& name) {
                         AskServerClock(Guard(this, [this, name](DateTime now) {
-                                         LootBoxSlotBase& page = *MyParent;
-                                         page.Slots.at(index_).SetCurrentLoot(name);
-                                         if (auto* box = LootBoxManager::Instance->GetBox(name)) {
-                                           box->Active(now.Ticks(), index_);
-                                         }
-                                         page.RefreshAll();
-                                       }));
+                          LootBoxSlotBase& page = *MyParent;
+                          page.Slots.at(index_).SetCurrentLoot(name);
+                          if (auto* box = LootBoxManager::Instance->GetBox(name)) {
+                            box->Active(now.Ticks(), index_);
+                          }
+                          page.RefreshAll();
+                        }));
                       }));
 }
 
@@ -212,7 +213,8 @@ void LootBoxSlot::RemoveChest() {
   MyParent->RefreshAll();
 }
 
-// --- The list of waiting chests ----------------------------------------------------------------------
+// --- The list of waiting chests
+// ----------------------------------------------------------------------
 
 void LootBoxPage::Active(bool is_select_page, Callback<std::string> on_select_end) {
   IsSelectPage = is_select_page;
@@ -245,8 +247,7 @@ void LootBoxPage::Active(bool is_select_page, Callback<std::string> on_select_en
     row.DarkImg->color = box.DarkColor;
     row.Dark2Img->color = box.DarkColor;
   }
-  ParentOfItems->size.y =
-      SizeOfParentForEachRow * (static_cast<float>(waiting.size() / 3) + 1);
+  ParentOfItems->size.y = SizeOfParentForEachRow * (static_cast<float>(waiting.size() / 3) + 1);
   DontHaveChestMessageObj->SetActive(waiting.empty());
 }
 

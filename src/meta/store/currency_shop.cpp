@@ -49,13 +49,14 @@ void CurrencyShop_TabButton::OnFrame() {
   const float dt = Time::Delta();
   const Vec3 scale = node.LocalScale();
   if (std::abs(scale.x - TargetScale) > kSettled) {
-    node.SetLocalScale(scale + (Vec3(TargetScale) - scale) * std::clamp(SpeedRotate * dt, 0.0f, 1.0f));
+    node.SetLocalScale(scale +
+                       (Vec3(TargetScale) - scale) * std::clamp(SpeedRotate * dt, 0.0f, 1.0f));
   }
   const float tilt = node.LocalEuler().z;  // In [0, 360).
   const float wanted = TargetAngle < 0 ? TargetAngle + 360 : TargetAngle;
   if (std::abs(tilt - wanted) > kSettled) {
-    node.SetLocalRotation(Slerp(node.LocalRotation(), AroundAxis(kForward, TargetAngle),
-                                SpeedRotate * 2 * dt));
+    node.SetLocalRotation(
+        Slerp(node.LocalRotation(), AroundAxis(kForward, TargetAngle), SpeedRotate * 2 * dt));
   }
 }
 
@@ -75,16 +76,20 @@ void UI_CurrencyShop_Item::Init(CurrencyDB::PackKind kind, int index,
   CoinValueObj->SetActive(false);
   if (DiscountObj) DiscountObj->SetActive(false);
   switch (pack.BuyWithCurrency) {
-    case CurrencyType::Gem: GemValueObj->SetActive(true); break;
-    case CurrencyType::Coin: CoinValueObj->SetActive(true); break;
+    case CurrencyType::Gem:
+      GemValueObj->SetActive(true);
+      break;
+    case CurrencyType::Coin:
+      CoinValueObj->SetActive(true);
+      break;
     case CurrencyType::Cash: {
       CashValueObj->SetActive(true);
       const float factor = CurrencyShop::DiscountFactor();
       if (factor < 1 && DiscountObj) {
         DiscountObj->SetActive(true);
         if (DiscountPrice) {
-          DiscountPrice->text = MathHelper::GetStringWithComma(
-              RoundToInt(static_cast<float>(pack.Price) * factor));
+          DiscountPrice->text =
+              MathHelper::GetStringWithComma(RoundToInt(static_cast<float>(pack.Price) * factor));
         }
       }
       break;
@@ -131,10 +136,14 @@ void CurrencyShop::SetCurrentTab(Tab tab) {
   ChestTab->SetActive(tab == Tab::Chest);
   FreeTab->SetActive(tab == Tab::Free);
   switch (tab) {
-    case Tab::Coin: return RefreshCoinItems();
-    case Tab::Gem: return RefreshGemItems();
-    case Tab::Chest: return RefreshChestItems();
-    case Tab::Free: return;
+    case Tab::Coin:
+      return RefreshCoinItems();
+    case Tab::Gem:
+      return RefreshGemItems();
+    case Tab::Chest:
+      return RefreshChestItems();
+    case Tab::Free:
+      return;
   }
 }
 

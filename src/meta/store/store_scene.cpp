@@ -7,8 +7,8 @@
 #include "engine/animation/animator.h"
 #include "engine/base/enum_names.h"
 #include "engine/content/register.h"
-#include "engine/ui/canvas.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "meta/garage/garage_scene.h"
 #include "meta/store/store_tab_base.h"
@@ -96,11 +96,15 @@ void StoreScene::OnMainBackClick() {
   MainMusic::Instance->Click();
   MainManager& manager = *MainManager::Instance;
   switch (manager.BeforeStoreScene) {
-    case 0: return manager.LoadMainMenu(0);
-    case 1: return manager.LoadMainMenu(1);
+    case 0:
+      return manager.LoadMainMenu(0);
+    case 1:
+      return manager.LoadMainMenu(1);
     // After a run's end, back is the quickest way into the next run.
-    case 2: return manager.PlayGame();
-    default: return;
+    case 2:
+      return manager.PlayGame();
+    default:
+      return;
   }
 }
 
