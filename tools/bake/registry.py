@@ -14,6 +14,7 @@ RULES = [
     ("sounds/*.yaml", "sounds"),
     ("sounds/*.abc", "sounds"),
     ("art/*.svg", "pictures"),
+    ("video/*.yaml", "video"),
     ("*.yaml", "documents"),
     ("*", "verbatim"),
 ]
