@@ -28,6 +28,7 @@ struct ApplicationState {
   std::optional<TempFolder> temp_folder;
   std::string device_id;
   bool vertical_sync = true;
+  float shadow_distance = 150;
   bool quitting = false;
   bool focused = true;
   bool paused = false;
@@ -90,6 +91,10 @@ void Application::KeepAwake(bool awake) { Phone::Get().KeepAwake(awake); }
 void Application::SetVerticalSync(bool on) { State().vertical_sync = on; }
 
 bool Application::VerticalSync() { return State().vertical_sync; }
+
+void Application::SetShadowDistance(float distance) { State().shadow_distance = distance; }
+
+float Application::ShadowDistance() { return State().shadow_distance; }
 
 void Application::Quit() { State().quitting = true; }
 

@@ -27,6 +27,10 @@ class Application {
   /// Whether pictures wait for the display; on at first. Frames keep their rate either way.
   static void SetVerticalSync(bool on);
   static bool VerticalSync();
+  /// The farthest that cast shadows are drawn, in units. Nothing casts one yet: the game's
+  /// shadows are blobs, which show at any distance.
+  static void SetShadowDistance(float distance);
+  static float ShadowDistance();
 
   /// Ends the program after this frame.
   static void Quit();
