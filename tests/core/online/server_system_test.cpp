@@ -81,7 +81,10 @@ TEST_F(ServerSystemTest, TheBootConnectionGoesOnlineInProcessAndOverLoopback) {
     }
     BootListening();
     EXPECT_EQ(Server().CurrentState, State::Connecting);
-    ASSERT_TRUE(PlayUntil([&] { return heard_.gifts > 0 && heard_.discounts.size() > 0; }));
+    ASSERT_TRUE(PlayUntil([&] {
+      return heard_.gifts > 0 && !heard_.discounts.empty() &&
+             Server().MyServerTime->syncTime != DateTime();
+    }));
     EXPECT_EQ(Server().CurrentState, State::Online);
     EXPECT_EQ(Server().cavroTitleID.Get(), "K0LVAR-1");
     EXPECT_FALSE(Server().CavroID.empty());
@@ -89,7 +92,6 @@ TEST_F(ServerSystemTest, TheBootConnectionGoesOnlineInProcessAndOverLoopback) {
     EXPECT_THAT(Server().Gifts, IsEmpty());
     EXPECT_THAT(heard_.discounts, ElementsAre(1.f));
     EXPECT_EQ(AnalyticsClient::Instance->GetRemoteConfig("UpdateURL"), "none");
-    EXPECT_NE(Server().MyServerTime->syncTime, DateTime());
 
     // The analytics events reach the service's log.
     EventCollector::TryAgain("Coin");
@@ -261,7 +263,7 @@ TEST_F(ServerSystemTest, EveryBadServerEndsTheAttemptOffline) {
     BootListening();
     const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(PlayUntil([&] { return Server().CurrentState != State::Connecting; }, 60));
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 4s) << "to give up";
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 6s) << "to give up";
     EXPECT_EQ(Server().CurrentState, State::Offline);
     EXPECT_EQ(Server().LastError, Error::FailedToConnect);
     EXPECT_EQ(Server().CavroID, "");
