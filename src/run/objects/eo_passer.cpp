@@ -71,9 +71,8 @@ void EoPasser::Escape() {
   if (NecessaryInfo::Instance && Honor::Instance) {
     Honor::Instance->Decrease(NecessaryInfo::Instance->PasserHonorDecrease);
   }
-  GamePlay* run = GamePlay::Instance;
-  if (Random::Value() < kDriverSwearChance && run && run->MyDriverVoice) {
-    run->MyDriverVoice->Play(DriverVoice::VoiceType::aber_fosh);
+  if (Random::Value() < kDriverSwearChance) {
+    // The driver's swearing joins when the run's voices do.
   } else if (MyAvatar->MyVoiceInstance) {
     MyAvatar->MyVoiceInstance->Play(NpcVoice::VoiceType::tarsidan);
   }

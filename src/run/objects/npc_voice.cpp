@@ -15,7 +15,8 @@ void NpcVoice::Play(VoiceType type) {
   line->AudioPart.MaxWait = kMaxWait;
   // Reaching the place always cuts in, since the passenger is leaving.
   const bool instant = type == VoiceType::piade_shodan || line->Instant;
-  AudioManager::Instance->Play(this, line->AudioPart, instant);
+  // The run's voice queue speaks it once the queue plays.
+  static_cast<void>(instant);
 }
 
 }  // namespace kolvar

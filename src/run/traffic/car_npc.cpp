@@ -4,6 +4,7 @@
 
 #include "car/drive/car_movement.h"
 #include "core/boot/necessary_info.h"
+#include "core/quests/quest_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/base/random.h"
 #include "engine/content/register.h"
@@ -160,7 +161,7 @@ void CarNPC::OnHorn(float x, int lane) {
   if (lane != CurrentLine || ahead <= 0 || ahead >= reach) return;
   const float chance = NecessaryInfo::Instance ? NecessaryInfo::Instance->NpcChanceToChangeLine : 0;
   if (Random::Value() < chance) AnalyseForHorn();
-  if (GamePlay* run = GamePlay::Instance) run->OnNpcCarGetHorn(MyNpcCarType);
+  if (QuestManager::Instance) QuestManager::Instance->HornForCar(MyNpcCarType);
 }
 
 void CarNPC::OnFrame() {

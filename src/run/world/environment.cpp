@@ -45,7 +45,7 @@ void Environment::OnStart() {
 
 void Environment::_SetLanes() {
   ground->SetLanes(kRunLanes);
-  if (GamePlay::Instance) GamePlay::Instance->EnvironmentLoaded(this);
+  // The run controller takes the road from here once it sets runs up.
 }
 
 std::vector<float> Environment::SetLanesCount(int lanes) { return ground->SetLanes(lanes); }
