@@ -181,7 +181,7 @@ void PagesLab::Trip(float ratio) {
   }
 }
 
-void PagesLab::NearMiss() { MyUI->ShowNearMiss("ﯽﯾﻮﻣ", *CarMarker); }
+void PagesLab::NearMiss() { MyUI->ShowNearMiss(NearMissText, *CarMarker); }
 
 void PagesLab::Siren(bool on) {
   if (on) {

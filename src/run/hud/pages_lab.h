@@ -28,6 +28,7 @@ class PagesLab : public Component, public HudRun {
   int DamagedParts = 2;
   Ref<TouchPad> Pad;
   int Lane = 1;  ///< Moved by the pad's swipes, as the run's car would be.
+  std::string NearMissText;
   RunStatistics Stats{.GameTime = 125.5f,
                       .PassengerCoin = 420,
                       .EnvCoinCount = 86,
@@ -87,7 +88,7 @@ class PagesLab : public Component, public HudRun {
   void SetCameraLayout(int index) override;
 
   KOLVAR_FIELDS(MyUI, MyMirror, MyRadioPlayer, MyWeather, DirtyScreen, CarMarker, DamagedParts, Pad,
-                Lane)
+                Lane, NearMissText)
   KOLVAR_OPERATIONS(SetRun, SetCar, SetWeather, Board, DropOff, Trip, NearMiss, Siren, Slip, Mud,
                     Wear)
 
