@@ -174,8 +174,11 @@ void ScreenDirt::OnDeactiveDrop(ScreenDirt_Drop& drop) {
 }
 
 void ScreenDirt::OnFrame() {
-  // A release near a drop hurries it, whatever lies over it.
   const Input& input = Input::Get();
+  if (KOLVAR_DEBUG_KEYS && input.KeyPressed(Key::P)) Drop();
+  if (KOLVAR_DEBUG_KEYS && input.KeyPressed(Key::L)) Clean();
+
+  // A release near a drop hurries it, whatever lies over it.
   for (const Ref<ScreenDirt_Drop>& drop : Drops) {
     if (!drop->isActive) continue;
     const Vec2 at = Vec2(drop->GetNode()->Position());

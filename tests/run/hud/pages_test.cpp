@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "car/model/car_consumables.h"
+#include "core/boot/main_manager.h"
 #include "core/boot/necessary_info.h"
+#include "core/ports.h"
 #include "core/quests/quests_done_panel.h"
 #include "core/storage/coin_system.h"
 #include "core/tables/specials_db.h"
@@ -403,6 +405,63 @@ TEST_F(GameOver, TheTutorialOffersNeitherRestartNorStore) {
   EXPECT_FALSE(page().StoreButtonObj->IsActive());
   EXPECT_TRUE(page().MenuButtonObj->IsActive());
   EXPECT_FALSE(page().NeighbourhoodButtonObj->IsActive());
+}
+
+/// A story whose car's owner takes a share of the run.
+class StoryTerms : public Component, public StoryDatabasePort {
+ public:
+  float cut = 0.25f;
+
+  const PlayerInfo::CarData& GetCurrentCar() const override { return car_; }
+  int GetCurrentDriver() const override { return 0; }
+  float GetStoryCut(bool is_story_mode) const override { return is_story_mode ? cut : 0; }
+
+ private:
+  PlayerInfo::CarData car_;
+};
+
+class StoryGameOver : public GameOver {
+ protected:
+  StoryGameOver() {
+    terms_ = Node::Create("Story")->Add<StoryTerms>();
+    StoryDatabasePort::Attached = terms_;
+    MainManager::Instance->IsStoryGame = true;
+    CoinSystem::Instance->Coin = 0;
+  }
+  ~StoryGameOver() override { MainManager::Instance->IsStoryGame = false; }
+  StoryTerms* terms_;
+};
+
+TEST_F(StoryGameOver, TakesTheOwnersShareOfTheBonusAndOfTheTotal) {
+  run_->stats = {.PassengerCoin = 250, .LikesCount = 5};
+  End(GameState::GameOver);
+  EXPECT_EQ(CoinSystem::Instance->Coin, 112);  // 150 less a quarter, to the even number.
+  EXPECT_TRUE(page().GhaderCutObj->IsActive());
+  for (auto* button : {&page().StoreButtonObj, &page().MenuButtonObj, &page().RestartButtonObj})
+    EXPECT_FALSE((*button)->IsActive());
+  EXPECT_TRUE(page().NeighbourhoodButtonObj->IsActive());
+  EXPECT_TRUE(page().StoryRestartButtonObj->IsActive());
+
+  // The page's drop-in starts the count when it lands.
+  StepSeconds(1.2f);
+  EXPECT_EQ(page().AllCoinText->text, "400");
+  StepSeconds(1);
+  EXPECT_EQ(page().AllCoinText->text, "300");
+  EXPECT_EQ(page().GhaderCutText->text, "-100");
+  EXPECT_TRUE(page().GhaderObj->IsActive());
+  StepSeconds(1.5f);
+  EXPECT_EQ(page().GhaderCutText->text, "0");
+}
+
+TEST_F(StoryGameOver, ATotalOfOneTakesNoShareAndTheDaysEndHidesItsRestart) {
+  run_->stats = {.EnvCoinCount = 1};
+  run_->end_of_day = true;
+  End(GameState::GameOver);
+  EXPECT_FALSE(page().StoryRestartButtonObj->IsActive());
+  StepSeconds(4);
+  EXPECT_EQ(page().AllCoinText->text, "1");
+  EXPECT_EQ(page().GhaderCutText->text, "0");
+  EXPECT_FALSE(page().GhaderObj->IsActive());
 }
 
 }  // namespace
