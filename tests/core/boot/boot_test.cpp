@@ -306,5 +306,13 @@ TEST_F(Booting, RewardsAnAdvertWatchedAsARunBegins) {
   EXPECT_EQ(ads.shown, 1) << "not again before the delay has passed";
 }
 
+TEST_F(Booting, PutsEveryoneOfTheGroupsInUseOnTheStreets) {
+  Boot();
+  MainManager& manager = *MainManager::Instance;
+  EXPECT_EQ(manager.GetAvailbleNpcs().size(), 13u) << "one of each figure";
+  manager.CurrentNPCAvatarGroup = 0;
+  EXPECT_EQ(manager.GetAvailbleNpcs().size(), manager.NPCAvatarGroups[0].Prefabs.size());
+}
+
 }  // namespace
 }  // namespace kolvar

@@ -7,6 +7,7 @@
 #include "core/storage/coin_system.h"
 #include "core/storage/player_info.h"
 #include "engine/platform/prefs.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "support/core_test.h"
@@ -102,6 +103,7 @@ TEST_F(QuestsDone, RaisesTheLevelOnceAWindowAndStopsAtTheLastTitle) {
   NickNameSettings& titles = *NickNameSettings::Instance;
   NewNicknameWindow& window = LevelUp();
   auto& level = PlayerInfo::Instance->MyUser.Level;
+  window.Passengers = {{"PesarPizza", Asset<Sprite>("people/pesar_pizza"), 2}};
   level = 1;
   window.Activate();
   EXPECT_EQ(level, 2);
