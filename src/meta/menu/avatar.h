@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "run/ports.h"
 
 namespace kolvar {
 
 class Text;
 
 /// The driver's card on the run's start page: the driver's picture, the player's name and title.
-class Avatar : public Component {
+class Avatar : public Component, public DriverCardPort {
  public:
   static inline Ref<Avatar> Instance;
 
@@ -21,7 +22,7 @@ class Avatar : public Component {
   static void ShowCard();
   static void HideCard();
 
-  void Show();
+  void Show() override;
   void Hide() { Panel->SetActive(false); }
   void Refresh();
 
@@ -29,7 +30,10 @@ class Avatar : public Component {
   KOLVAR_OPERATIONS(Show, Hide, Refresh)
 
  private:
-  void OnCreate() override { Instance = this; }
+  void OnCreate() override {
+    Instance = this;
+    DriverCardPort::Attached = this;
+  }
   void OnStart() override { Refresh(); }
   void OnDisable() override;
 };

@@ -2,6 +2,7 @@
 
 #include "core/storage/saved.h"
 #include "engine/scene/component.h"
+#include "run/ports.h"
 
 namespace kolvar {
 
@@ -35,7 +36,7 @@ class LikeChest : public Component {
 };
 
 /// The like chest's bar on the run's last page, which fills from the old count to the new.
-class LikeChest_Page : public Component {
+class LikeChest_Page : public Component, public LikeChestPort {
  public:
   Ref<Node> Page;
   Ref<Text> CounterText;
@@ -46,14 +47,15 @@ class LikeChest_Page : public Component {
   float WaitTime = 0.5f;
   float TimeToFill = 1;
 
-  void Active(int like);
-  void Deactive();
+  void Active(int like) override;
+  void Deactive() override;
 
   KOLVAR_FIELDS(Page, CounterText, MySlider, HandlerAnimator, FillParticle, DonePage, WaitTime,
                 TimeToFill)
   KOLVAR_OPERATIONS(Active, Deactive)
 
  private:
+  void OnCreate() override { LikeChestPort::Attached = this; }
   void OnFrame() override;
   void Show(float count);
 
