@@ -12,6 +12,7 @@
 #include "run/hud/hud_run.h"
 #include "run/hud/near_miss.h"
 #include "run/hud/second_chance.h"
+#include "run/hud/section_signs.h"
 #include "run/ports.h"
 
 namespace kolvar {
@@ -149,6 +150,12 @@ void GamePlay_UI::ApplyCarState() {
 void GamePlay_UI::ShowNearMiss(const std::string& text, Node& object) {
   NearMiss->Show(text, object);
 }
+
+void GamePlay_UI::ActiveSectionSigns(const RoadSection& section) {
+  MySectionSings->Active(section);
+}
+
+void GamePlay_UI::SectionSignShake() { MySectionSings->GetTicket(); }
 
 void GamePlay_UI::PlayPoliceSiren() { PoliceSirenObj->SetActive(true); }
 

@@ -12,9 +12,11 @@ class GamePlayUI_SlipDanger;
 class GamePlay_UI_CarInfoPage;
 class GamePlay_UI_ExtrasPage;
 class GamePlay_UI_RefillFuelPage;
+class GamePlay_UI_SectionSigns;
 class GamePlay_UI_RefreshWhiteScreen;
 class GamePlay_UI_TryAgainFuel;
 class NearMissPage;
+struct RoadSection;
 class QuestsDonePanel;
 
 /// The run's interface: which pages show follows from the run's state and the car's.
@@ -24,6 +26,7 @@ class GamePlay_UI : public Component {
 
   Ref<Canvas> MyCanvas;
   Ref<GamePlayUI_SlipDanger> SlipDanger;
+  Ref<GamePlay_UI_SectionSigns> MySectionSings;
   Ref<GamePlay_UI_RefreshWhiteScreen> WhiteScreen;  ///< Held here for the run.
   Ref<Node> PoliceSirenObj;
   Ref<Node> StartPage;     ///< While the engine is off or starting.
@@ -43,15 +46,19 @@ class GamePlay_UI : public Component {
   void Init();
   void Refresh() { Apply(false); }
   void QuestDonePage_OnClose();
+  /// The car has entered a stretch with a rule or a crossroad.
+  void ActiveSectionSigns(const RoadSection& section);
+  /// A ticket: the sign shakes.
+  void SectionSignShake();
   void ShowNearMiss(const std::string& text, Node& object);
   void PlayPoliceSiren();
   void StopPoliceSiren();
 
-  KOLVAR_FIELDS(MyCanvas, SlipDanger, WhiteScreen, PoliceSirenObj, StartPage, ControllPage,
-                DriverPage, NearMiss, TryAgainPage, GameOverPage, CarInfoPage, StaringExtrasPage,
-                TryAgainFuelPage, RefillFuelPage, Optional(QuestDonePage),
+  KOLVAR_FIELDS(MyCanvas, SlipDanger, MySectionSings, WhiteScreen, PoliceSirenObj, StartPage,
+                ControllPage, DriverPage, NearMiss, TryAgainPage, GameOverPage, CarInfoPage,
+                StaringExtrasPage, TryAgainFuelPage, RefillFuelPage, Optional(QuestDonePage),
                 Optional(MinigameEndPagePrefab))
-  KOLVAR_OPERATIONS(Refresh, PlayPoliceSiren, StopPoliceSiren)
+  KOLVAR_OPERATIONS(Refresh, SectionSignShake, PlayPoliceSiren, StopPoliceSiren)
 
  private:
   void OnCreate() override { Instance = this; }

@@ -14,6 +14,8 @@
 #include "run/hud/second_chance.h"
 #include "run/hud/weather.h"
 #include "run/input/touch_pad.h"
+#include "run/objects/cross_road.h"
+#include "run/world/x_buffer.h"
 
 namespace kolvar {
 
@@ -197,5 +199,26 @@ void PagesLab::Slip() {
 }
 
 void PagesLab::Mud() { DirtyScreen->Drop(); }
+
+void PagesLab::Section(int type) {
+  RoadSection section;
+  section.Type = static_cast<SectionType>(type);
+  section.Start = CarPosition().x;
+  section.End = section.Start + 40;
+  if (section.Type == SectionType::CrossRoad) {
+    if (!crossing_) crossing_ = Node::Create("Crossing", GetNode())->Add<CrossRoad>();
+    crossing_->CurrentState = CrossRoad::State::Red;
+    section.CrossRoadRefrence = crossing_;
+  }
+  MyUI->ActiveSectionSigns(section);
+}
+
+void PagesLab::Ticket() { MyUI->SectionSignShake(); }
+
+void PagesLab::Light(int state) {
+  if (crossing_) crossing_->CurrentState = static_cast<CrossRoad::State>(state);
+}
+
+void PagesLab::Advance(float distance) { CarMarker->Move(Vec3(distance, 0, 0)); }
 
 }  // namespace kolvar

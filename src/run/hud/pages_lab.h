@@ -12,6 +12,7 @@ class GP_Weather;
 class RadioPlayer;
 class ScreenDirt;
 class TouchPad;
+class CrossRoad;
 class MirrorRider;
 
 /// The pages' workshop: a run with no road, whose state and car are moved by the workshop's own
@@ -50,6 +51,13 @@ class PagesLab : public Component, public HudRun {
   void Slip();
   void Mud();
   void Wear();
+  /// A stretch of that kind from the car on, 40 long.
+  void Section(int type);
+  void Ticket();
+  /// Changes the crossroad's light.
+  void Light(int state);
+  /// Moves the car on along the road.
+  void Advance(float distance);
 
   // HudRun.
   GameState RunState() const override { return state_; }
@@ -90,7 +98,7 @@ class PagesLab : public Component, public HudRun {
   KOLVAR_FIELDS(MyUI, MyMirror, MyRadioPlayer, MyWeather, DirtyScreen, CarMarker, DamagedParts, Pad,
                 Lane, NearMissText)
   KOLVAR_OPERATIONS(SetRun, SetCar, SetWeather, Board, DropOff, Trip, NearMiss, Siren, Slip, Mud,
-                    Wear)
+                    Wear, Section, Ticket, Light, Advance)
 
  private:
   class Rider;
@@ -107,6 +115,7 @@ class PagesLab : public Component, public HudRun {
   bool fare_bonus_ = false;
   bool extra_speed_ = false;
   int riders_ = 0;
+  Ref<CrossRoad> crossing_;  ///< Made at the first crossroad's sign.
   std::vector<Ref<Node>> rider_nodes_;
 };
 

@@ -17,6 +17,7 @@ class StagedRun : public Component, public HudRun {
   bool tutorial = false;
   bool end_of_day = false;
   int damaged_parts = 0;
+  Vec3 position{0};
   bool spare_can = false, fare_bonus = false, extra_speed = false;
   std::vector<std::string> calls;
 
@@ -37,7 +38,7 @@ class StagedRun : public Component, public HudRun {
   bool HasCar() const override { return true; }
   CarState CarCurrentState() const override { return car; }
   Event<>& CarStateChanged() override { return car_changed; }
-  Vec3 CarPosition() const override { return Vec3(0); }
+  Vec3 CarPosition() const override { return position; }
   std::string CarId() const override { return "TestCar"; }
   float BodyHealth() const override { return damaged_parts == 0 ? 1.f : 0.5f; }
   int DamagedPartCount() const override { return damaged_parts; }

@@ -20,6 +20,7 @@
 #include "run/hud/game_play_ui.h"
 #include "run/hud/near_miss.h"
 #include "run/hud/second_chance.h"
+#include "run/hud/section_signs.h"
 
 namespace kolvar {
 namespace {
@@ -462,6 +463,70 @@ TEST_F(StoryGameOver, ATotalOfOneTakesNoShareAndTheDaysEndHidesItsRestart) {
   EXPECT_EQ(page().AllCoinText->text, "1");
   EXPECT_EQ(page().GhaderCutText->text, "0");
   EXPECT_FALSE(page().GhaderObj->IsActive());
+}
+
+}  // namespace
+}  // namespace kolvar
+
+namespace kolvar {
+namespace {
+
+class SectionSign : public HudTest {
+ protected:
+  GamePlay_UI_SectionSigns& sign() { return *GamePlay_UI::Instance->MySectionSings; }
+  RoadSection Stretch(SectionType type, float start, float end) {
+    RoadSection section;
+    section.Type = type;
+    section.Start = start;
+    section.End = end;
+    return section;
+  }
+};
+
+TEST_F(SectionSign, EmptiesItsBarAlongTheStretchAndLeavesPastItsEnd) {
+  GamePlay_UI::Instance->ActiveSectionSigns(Stretch(SectionType::NoHorn, 0, 40));
+  EXPECT_TRUE(sign().IsShow);
+  EXPECT_TRUE(sign().SignObj->IsActive());
+  EXPECT_FALSE(sign().CrossRoadObj->IsActive());
+  EXPECT_FLOAT_EQ(sign().BarImage->fill, 1);
+
+  // Another stretch while this one shows gets no sign of its own.
+  GamePlay_UI::Instance->ActiveSectionSigns(Stretch(SectionType::NoStop, 10, 20));
+  run_->position.x = 30;
+  Step();
+  EXPECT_FLOAT_EQ(sign().BarImage->fill, 0.25f);
+  EXPECT_EQ(sign().SignImage->sprite.Name(), "hud/sign_no_horn");
+  run_->position.x = 40;
+  Step();
+  EXPECT_FALSE(sign().IsShow);
+}
+
+TEST_F(SectionSign, AStretchWithNoRuleShowsOnlyItsPicture) {
+  GamePlay_UI::Instance->ActiveSectionSigns(Stretch(SectionType::None, 0, 40));
+  EXPECT_TRUE(sign().IsShow);
+  EXPECT_FALSE(sign().SignObj->IsActive());
+  EXPECT_FALSE(sign().CrossRoadObj->IsActive());
+  EXPECT_FALSE(sign().BarObj->IsActive());
+}
+
+TEST_F(SectionSign, ACrossroadsLightFollowsItsPhase) {
+  auto* crossing = Node::Create("Crossing")->Add<CrossRoad>();
+  crossing->CurrentState = CrossRoad::State::Red;
+  RoadSection section = Stretch(SectionType::CrossRoad, 0, 40);
+  section.CrossRoadRefrence = crossing;
+  GamePlay_UI::Instance->ActiveSectionSigns(section);
+  Step();
+  auto& light = *sign().TrafficLight;
+  EXPECT_TRUE(light.RedLightObj->IsActive());
+  crossing->CurrentState = CrossRoad::State::Green;
+  Step();
+  EXPECT_FALSE(light.RedLightObj->IsActive());
+  EXPECT_TRUE(light.GreenLightObj->IsActive());
+
+  run_->position.x = 41;
+  Step();
+  EXPECT_FALSE(light.GreenLightObj->IsActive());
+  EXPECT_FALSE(light.CurrentCrossRoad);
 }
 
 }  // namespace
