@@ -23,7 +23,11 @@ void AndroidBridge::OnCreate() {
     return;
   }
   Instance = this;
-  GetNode()->MakePermanent();
+}
+
+// Not at creation, when the tree that holds it may still be being made.
+void AndroidBridge::OnStart() {
+  if (!GetNode()->IsPermanent()) GetNode()->MakePermanent();
 }
 
 void AndroidBridge::SendAPK(const std::string& package) { Call("SendAPK", {package}); }

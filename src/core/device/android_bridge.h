@@ -30,6 +30,7 @@ class AndroidBridge : public Component {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
 };
 
 }  // namespace kolvar

@@ -63,7 +63,12 @@ TEST_F(ServerTimeTest, OfflineTheDeviceTimeIsServedForAnHour) {
   Boot();
   ASSERT_TRUE(PlayUntil([this] { return Server().CurrentState == ServerSystem::State::Offline; }));
   const DateTime start = kolvar::Clock::Now();
-  EXPECT_EQ(Ask(), start.ToString());
+  // Offline and cached answers come at once, within the call.
+  std::optional<DateTime> at_once;
+  Clock().GetTime([&](DateTime time) { at_once = time; }, nullptr);
+  EXPECT_EQ(at_once, start);
+  Clock().GetTime([&](DateTime time) { at_once = time; }, nullptr);
+  EXPECT_EQ(at_once, start);
 
   // Online half an hour later, the clock still counts on from the device's time.
   Http::SetOffline(false);
