@@ -132,9 +132,10 @@ VideoDecoder::~VideoDecoder() { th_decode_free(static_cast<th_dec_ctx*>(decoder_
 
 bool VideoDecoder::Next(Picture& picture) {
   if (next_ >= clip_->FrameCount() || !decoder_) return false;
-  std::string& data = const_cast<std::string&>(clip_->frames_[next_]);
+  const std::string& data = clip_->frames_[next_];
   ogg_packet packet{};
-  packet.packet = reinterpret_cast<unsigned char*>(data.data());
+  // The decoder only reads the packet.
+  packet.packet = reinterpret_cast<unsigned char*>(const_cast<char*>(data.data()));
   packet.bytes = static_cast<long>(data.size());
   packet.packetno = next_ + 3;
   ++next_;
