@@ -140,9 +140,9 @@ void QuestsDonePanel::Pay(int line) {
 }
 
 void QuestsDonePanel::OnFrame() {
-  if (waitsForLevelUp || !isAnimating || xpBarObjects.empty() || !xpBarObjects[0]->IsActive()) {
-    return;
-  }
+  if (waitsForLevelUp || !isAnimating) return;
+  // Without bars there is nothing to watch, but the panel must still go on to the new quests.
+  if (xpBarObjects.empty() || !xpBarObjects[0]->IsActive()) time = addingDuration;
   CountUp();
 }
 

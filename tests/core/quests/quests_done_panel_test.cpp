@@ -143,5 +143,12 @@ TEST_F(QuestsDone, SpacesTitlesOutForTheirAuthor) {
   EXPECT_THAT(points, testing::ElementsAre(0, 100, 202, 306, 412));
 }
 
+TEST_F(QuestsDone, GoesOnToTheNewQuestsWithoutItsBars) {
+  PlayerInfo::Instance->MyUser.Level = 99;  // Past the last title, so the bars stay hidden.
+  panel_->Activate(false, false, true);
+  ASSERT_FALSE(Shown("Window/Panel/Body/Xp"));
+  EXPECT_TRUE(StepUntil([&] { return panel_->IsEnded(); }));
+}
+
 }  // namespace
 }  // namespace kolvar
