@@ -17,6 +17,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "meta/garage/display_car.h"
+#include "meta/garage/garage_clamp_blade.h"
 #include "meta/garage/garage_rigs.h"
 #include "meta/store/store_scene.h"
 #include "run/hud/garage_ui_info_slider.h"
@@ -59,11 +60,22 @@ void GarageScene::LoadedGarage(Garage_Env& env) {
 
 void GarageScene::ShowCar(int index) {
   if (!HasIndex(Cars, index)) return;
+  const bool with_blade = Blade && !UseNewChangeSystem;
+  if (with_blade && Blade->IsChanging) return;  // The press is lost.
+
   CurrentCarIndex = index;
-  if (CurrentCar) CurrentCar->GetNode()->Destroy();
+  // The blade cuts the old car away itself.
+  if (CurrentCar && !with_blade) CurrentCar->GetNode()->Destroy();
   CurrentCar =
       MakeDisplayCar(Cars[index], CarIDs[index], CarSeat ? CarSeat.Get() : ParentOfCars.Get());
-  ParentOfCarsAnimator->SetTrigger("Show");
+  if (with_blade) {
+    CurrentCar->BodyClass->SetMaterial(true);
+    Blade->Change(*CurrentCar);
+  } else {
+    ParentOfCarsAnimator->SetTrigger("Show");
+    CurrentCar->BodyClass->SetMaterial(false);
+    if (Blade) Blade->GetNode()->SetActive(false);
+  }
   RefreshMainUI();
 }
 

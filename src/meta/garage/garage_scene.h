@@ -13,6 +13,7 @@ class Button;
 class CarMovement;
 class Garage_UI_Info_Slider;
 class Garage_Camera;
+class Garage_ClampBlade;
 class Garage_Env;
 class Garage_MainCamera;
 class Text;
@@ -27,7 +28,8 @@ class GarageScene : public StoreTabBase {
 
   static inline Ref<GarageScene> Instance;
 
-  bool UseNewChangeSystem = true;
+  bool UseNewChangeSystem = true;  ///< The turntable's bounce, rather than the blade.
+  Ref<Garage_ClampBlade> Blade;
   Ref<Garage_Camera> MyCamera;
   Ref<Garage_MainCamera> MainCamera;
   Ref<Node> CameraTransform;
@@ -69,11 +71,11 @@ class GarageScene : public StoreTabBase {
   void OnGoToRepairState() { SetCurrentState(State::BodyRepair); }
   void OnBackToCars() { SetCurrentState(State::Cars); }
 
-  KOLVAR_FIELDS(UseNewChangeSystem, MyCamera, MainCamera, CameraTransform, SpeedCAMERA,
-                ParentOfCars, Optional(CarSeat), ParentOfCarsAnimator, MainUI, RepairUI,
-                Optional(RepairBodyButton), UI_MainPage_SelectCarButton_Text, CarTitleText,
-                CarClassNameText, PileSlider, OilSlider, TireSlider, BrakePadSlider, BodySlider,
-                NextCarButton, PreviusCarButton)
+  KOLVAR_FIELDS(UseNewChangeSystem, Optional(Blade), MyCamera, MainCamera, CameraTransform,
+                SpeedCAMERA, ParentOfCars, Optional(CarSeat), ParentOfCarsAnimator, MainUI,
+                RepairUI, Optional(RepairBodyButton), UI_MainPage_SelectCarButton_Text,
+                CarTitleText, CarClassNameText, PileSlider, OilSlider, TireSlider, BrakePadSlider,
+                BodySlider, NextCarButton, PreviusCarButton)
   KOLVAR_OPERATIONS(OnNextCarClick, OnPreviusCarClick, OnSelectCarClick, OnGoToRepairState,
                     OnBackToCars)
 
