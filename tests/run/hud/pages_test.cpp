@@ -3,10 +3,12 @@
 #include "car/model/car_consumables.h"
 #include "core/boot/main_manager.h"
 #include "core/boot/necessary_info.h"
+#include "core/online/house_ad_system.h"
 #include "core/ports.h"
 #include "core/quests/quests_done_panel.h"
 #include "core/storage/coin_system.h"
 #include "core/tables/specials_db.h"
+#include "core/ui/message_box.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -182,6 +184,26 @@ TEST_F(SecondChance, TheCancelButtonComesAfterTheCountdown) {
   page().OnCancelClick();
   page().OnCancelClick();
   EXPECT_THAT(run_->calls, ElementsAre("RejectSecondChance"));
+}
+
+TEST_F(SecondChance, TheFirstOfferMayBeTakenForAnAdvertWatchedToItsEnd) {
+  // Adverts wait for their cool-down after the game starts.
+  StepSeconds(61);
+  Offer();
+  ASSERT_TRUE(page().VideoButton->interactable);
+  auto& house = dynamic_cast<HouseAdSystem&>(*InterestialAdManager::Instance->adSystems.at(0));
+  page().OnClickVideo();
+  house.Close();
+  EXPECT_TRUE(MessageBox::Instance->IsOpen());
+  EXPECT_EQ(MessageBox::Instance->UpLineText->text, page().AdProblemText);
+  EXPECT_TRUE(run_->calls.empty());
+  MessageBox::Instance->OnOkClick();
+
+  StepSeconds(61);
+  page().OnClickVideo();
+  StepSeconds(3.5f);
+  EXPECT_THAT(run_->calls, ElementsAre("AcceptSecondChance"));
+  EXPECT_EQ(CoinSystem::Instance->Coin, 1000);
 }
 
 TEST_F(HudTest, TheFuelOfferSellsATankForGemsOnce) {
