@@ -3,6 +3,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/layers.h"
 
 namespace kolvar {
@@ -203,6 +204,27 @@ TEST_F(CarAppearance, TheSetUpShowsWhatIsSavedAndClearsAStickerThatIsNot) {
   ASSERT_TRUE(again.CurrentSpoiler);
   EXPECT_EQ(again.SpoilerCurrentColor, CarsDB::Instance->Spoilers[5].Colors[1].Color);
   EXPECT_FALSE(again.CurrentHood);
+}
+
+TEST_F(CarAppearance, EveryCarAndItemOfTheTableHasItsPicture) {
+  const CarsDB& table = *CarsDB::Instance;
+  std::vector<std::string> missing;
+  const auto need = [&](const auto& asset, const std::string& what) {
+    if (!asset || !Texture::Exists(asset.Name())) missing.push_back(what);
+  };
+  for (const CarsDB::CarClass& car : table.Cars) {
+    need(car.Avatar, car.Name);
+    for (const auto& color : car.Colors) need(color.Icon, car.Name + " colour");
+  }
+  for (const auto* list : {&table.Hoods, &table.Spoilers, &table.Stickers}) {
+    for (const CarsDB::CarAccessoryData& item : *list) {
+      need(item.Sprite, item.Name);
+      for (const auto& color : item.Colors) need(color.Sprite, item.Name + " colour");
+    }
+  }
+  for (const CarsDB::CarAccessoryData& sticker : table.Stickers)
+    need(sticker.Colors.at(0).Texture, sticker.Name + " picture");
+  EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ _OVERSAMPLING = 2
 _CAMERA_DISTANCE = 5  # In radii of the model.
 
 
-def _draw(rows, view, width, height):
+def _draw(rows, view, width, height, transparent=False):
     yaw, pitch = _VIEWS[view]
     camera = geometry.rotation((pitch, yaw + 180, 0))
     points = rows[:, geometry.POSITION]
@@ -49,20 +49,29 @@ def _draw(rows, view, width, height):
         shown = (weights.min(axis=-1) >= -1e-9) & (here > depth[window])
         depth[window][shown] = here[shown]
         picture[window][shown] = weights[shown] @ colors
+    if transparent:
+        picture = np.concatenate([picture, (depth > 0)[:, :, None].astype(float)], axis=-1)
     return Image.fromarray((picture.clip(0, 1) * 255).astype("u1"))
 
 
 def _tiles(name, model, options):
     faces = [face for face in model.faces if not any(fnmatch.fnmatch(face.piece or "", hidden) for hidden in options.hide)]
     rows = gltf.triangles(faces)
+    if any(options.turn):
+        turn = geometry.rotation(options.turn)
+        rows[:, geometry.POSITION] = rows[:, geometry.POSITION] @ turn.T
+        rows[:, geometry.NORMAL] = rows[:, geometry.NORMAL] @ turn.T
     if model.paint:
         rows[:, -4:-1] *= rows[:, -1:] + (1 - rows[:, -1:]) * model.paint[:3]
     width, height = options.size, options.size * 2 // 3
-    tiles = [_draw(rows, view, width * _OVERSAMPLING, height * _OVERSAMPLING).reduce(_OVERSAMPLING) for view in options.views]
+    transparent = options.each is not None
+    tiles = [_draw(rows, view, width * _OVERSAMPLING, height * _OVERSAMPLING, transparent).reduce(_OVERSAMPLING) for view in options.views]
     extent = " x ".join(f"{length:.2f}" for length in np.ptp(rows[:, geometry.POSITION], axis=0))
     caption = f"{name}: {model.triangle_count} triangles, {extent}"
+    if transparent:
+        return caption, tiles, name
     ImageDraw.Draw(tiles[0]).text((4, 2), caption, fill="black")
-    return caption, tiles
+    return caption, tiles, name
 
 
 def _pictures(source, options):
@@ -87,19 +96,29 @@ def main():
 
     parser = argparse.ArgumentParser(prog="preview-model", description=__doc__)
     parser.add_argument("names", nargs="+", help="recipes under content/models, such as cars/limousine or 'cars/*'")
-    parser.add_argument("-o", "--output", required=True, help="the PNG file to write")
+    parser.add_argument("-o", "--output", help="the PNG file to write")
     parser.add_argument("--views", type=words, default=["hero", "rear", "side"], help=f"some of {','.join(_VIEWS)}")
     parser.add_argument("--hide", type=words, default=[], help="pieces to leave out, such as 'Hood,Fender_*'")
     parser.add_argument("--size", type=int, default=480, help="width of one picture in pixels")
     parser.add_argument("--columns", type=int, default=3, help="pictures in a row")
+    parser.add_argument("--turn", type=lambda text: [float(n) for n in text.split(",")], default=[0, 0, 0], help="Euler degrees to turn each model by first, such as -90,0,0")
+    parser.add_argument("--each", help="a folder: write each model's first view there alone, as NAME.png on a clear ground")
     options = parser.parse_args()
+    if not options.output and not options.each:
+        parser.error("give --output or --each")
     if unknown := set(options.views) - _VIEWS.keys():
         parser.error(f"unknown view '{min(unknown)}'")
     with concurrent.futures.ProcessPoolExecutor(4) as pool:
         groups = pool.map(functools.partial(_pictures, options=options), _sources(options.names))
         results = [result for group in groups for result in group]
-    print("\n".join(caption for caption, _ in results))
-    tiles = [tile for _, group in results for tile in group]
+    print("\n".join(caption for caption, _, _ in results))
+    if options.each:
+        folder = pathlib.Path(options.each)
+        folder.mkdir(parents=True, exist_ok=True)
+        for _, group, name in results:
+            group[0].save(folder / f"{name.rsplit('/', 1)[-1]}.png")
+        return
+    tiles = [tile for _, group, _ in results for tile in group]
     (width, height), columns = tiles[0].size, min(options.columns, len(tiles))
     sheet = Image.new("RGB", (width * columns, height * -(-len(tiles) // columns)), "white")
     for index, tile in enumerate(tiles):
