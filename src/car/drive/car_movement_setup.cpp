@@ -71,6 +71,8 @@ void CarMovement::Init(int line, Vec3 position, Vec3 euler, const std::string& u
 void CarMovement::SetPlayer() {
   IsPlayer = true;
   GetNode()->SetTag("Player");
+  // The run lays a shadow of its own under the player's car.
+  if (Shadow) Shadow->SetActive(false);
 }
 
 void CarMovement::InitForGarage(const std::string& unique_id, const CarsDB::CarClass& record) {
