@@ -82,6 +82,8 @@ void QuestSlut::Refresh() {
   if (MyDescription) MyDescription->text = to_go;
   if (quest.Finished() && MyAnimator) MyAnimator->SetTrigger("Finished");
   if (MyGoText) MyGoText->text = to_go;
+  if (MyPrice)
+    MyPrice->text = MathHelper::GetStringWithComma(NecessaryInfo::Instance->SkipGameQuestCoin);
   ShowFinished(quest.Finished());
 }
 

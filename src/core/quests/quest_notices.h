@@ -72,12 +72,13 @@ class QuestSlut : public Component {
   Ref<Button> MyButton;
   Ref<Animator> MyAnimator;  ///< Triggers "Finished" and "Finish".
   int Line = 30;             ///< Characters to a line of the description.
+  Ref<Text> MyPrice;         ///< Shows what skipping costs.
 
   void Refresh();
   void Skip();
 
   KOLVAR_FIELDS(Index, Optional(MyToggle), MyText, Optional(MyGoText), Optional(MyDescription),
-                Optional(MyButton), Optional(MyAnimator), Line)
+                Optional(MyButton), Optional(MyAnimator), Line, Optional(MyPrice))
   KOLVAR_OPERATIONS(Skip, Refresh)
 
  private:
