@@ -24,9 +24,11 @@ class AndroidBridge : public Component {
   void SetAlarm(int id, const std::string& title, const std::string& body, int sec);
   void CancelAlarm(int id);
 
-  // What the native side calls back; neither has any effect.
+  // What the native side calls back, by name; neither has any effect.
   void SetDeviceID(const std::string& /*result*/) {}
   void HasApplication(const std::string& /*result*/) {}
+
+  KOLVAR_OPERATIONS(SetDeviceID, HasApplication)
 
  private:
   void OnCreate() override;

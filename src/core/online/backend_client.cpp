@@ -11,17 +11,17 @@ namespace {
 
 constexpr size_t kMaxAnswer = 256 << 10;
 
-struct Session {
+struct Account {
   std::string title_id;
   std::string player_id;
 };
 
-WorldLocal<Session> session;
+WorldLocal<Account> account;
 
 /// Posts `form` and hands on the answer's JSON object, or a report of what went wrong.
 void Call(const Object* owner, const std::string& path, HttpForm form,
           Callback<const Json&> on_json, BackendClient::Failure on_error) {
-  form["title"] = session->title_id;
+  form["title"] = account->title_id;
   const HttpRequest request{.url = ServiceAddresses::Of("backend") + path,
                             .form = std::move(form),
                             .timeout = ServiceAddresses::Timeout(),
@@ -48,11 +48,11 @@ void Call(const Object* owner, const std::string& path, HttpForm form,
 }  // namespace
 
 void BackendClient::SetTitleId(std::string title_id) {
-  if (title_id != session->title_id) session->player_id.clear();
-  session->title_id = std::move(title_id);
+  if (title_id != account->title_id) account->player_id.clear();
+  account->title_id = std::move(title_id);
 }
 
-const std::string& BackendClient::TitleId() { return session->title_id; }
+const std::string& BackendClient::TitleId() { return account->title_id; }
 
 void BackendClient::LoginWithCustomId(const Object* owner, const std::string& custom_id,
                                       bool create_account,
@@ -66,7 +66,7 @@ void BackendClient::LoginWithCustomId(const Object* owner, const std::string& cu
           if (on_error) on_error("The backend gave no player id");
           return;
         }
-        session->player_id = id.AsString();
+        account->player_id = id.AsString();
         if (on_player_id) on_player_id(id.AsString());
       },
       on_error);
@@ -74,7 +74,7 @@ void BackendClient::LoginWithCustomId(const Object* owner, const std::string& cu
 
 void BackendClient::GetTitleData(const Object* owner, const std::vector<std::string>& keys,
                                  Callback<const TitleData&> on_data, Failure on_error) {
-  HttpForm form{{"player", session->player_id}};
+  HttpForm form{{"player", account->player_id}};
   if (!keys.empty()) form["keys"] = Join(keys, ",");
   Call(
       owner, "/title-data", std::move(form),
@@ -92,7 +92,7 @@ void BackendClient::GetTitleData(const Object* owner, const std::vector<std::str
 void BackendClient::ExecuteFunction(const Object* owner, const std::string& name,
                                     Callback<const Json&> on_result, Failure on_error) {
   Call(
-      owner, "/function", {{"player", session->player_id}, {"name", name}},
+      owner, "/function", {{"player", account->player_id}, {"name", name}},
       [on_result = std::move(on_result)](const Json& answer) {
         if (on_result) on_result(answer["result"]);
       },
