@@ -100,5 +100,29 @@ TEST_F(CarEffects, TheExhaustShowsMoreInTheWetAndKeepsItsStateInASpin) {
   }
 }
 
+TEST_F(CarEffects, ThePickUpVolumeListsWaitingPassengersUntilTheyAreGone) {
+  CarMovement& car = *DriveCar();
+  auto* trigger = Template<CarTrigger>("cars/pickup_trigger").Instantiate();
+  trigger->Init(car.GetNode());
+  Node* waiting = Build(
+      "{'name': 'Waiting', 'layer': 'EnvironmentObject', 'tag': 'Passenger', 'position': [1, 0, "
+      "2.2],"
+      " 'BoxCollider': {'size': [0.6, 1.8, 0.6], 'center': [0, 0.9, 0]}}");
+  waiting->Add<FakePassenger>();
+  Node* stranger = Build(
+      "{'name': 'Stranger', 'layer': 'EnvironmentObject', 'position': [-1, 0, 2.2],"
+      " 'BoxCollider': {'size': [0.6, 1.8, 0.6], 'center': [0, 0.9, 0]}}");
+  stranger->Add<FakePassenger>();
+  StepSeconds(0.1f);
+  ASSERT_EQ(trigger->Passengers.size(), 1u);
+  EXPECT_EQ(&trigger->Passengers[0]->PassengerNode(), waiting);
+
+  waiting->SetActive(false);  // taken back by its pool: no exit is heard
+  StepSeconds(0.5f);
+  EXPECT_EQ(trigger->Passengers.size(), 1u);
+  StepSeconds(0.6f);
+  EXPECT_TRUE(trigger->Passengers.empty());
+}
+
 }  // namespace
 }  // namespace kolvar

@@ -105,6 +105,10 @@ class CarBody : public Component, public CarLook {
   /// The nearest shown fender, bumper, hood, trunk door or mirror, or none.
   Node* GetFreeBodyPart(Vec3 point) const;
   std::vector<Asset<Material>> GetClampMaterials() const;
+  /// The rig needs nothing of these two: its materials are checked as the template loads, and a
+  /// car goes with its root.
+  void CheckMaterials() {}
+  void DestroyYourself() {}
 
   KOLVAR_FIELDS(MyType, FrontDiffranciel, Base, BodyParent, Body, WheelParent, Base1Animator,
                 Base2Animator, Wheels, Fenders, Bumpers, Lights, Mirrors, AllParts, Hood,
