@@ -105,6 +105,29 @@ TEST_F(ServerSystemTest, TheBootConnectionGoesOnlineInProcessAndOverLoopback) {
   }
 }
 
+// Events wait while the service cannot be reached, the oldest going first once too many wait.
+TEST_F(ServerSystemTest, AnalyticsKeepTheLatestEventsUntilTheyCanBeSent) {
+  Http::SetOffline(true);
+  BootListening();
+  ASSERT_TRUE(PlayUntilSettled());
+  for (int i = 0; i < 600; ++i) EventCollector::TryAgain(Format("n{}.", i));
+  Http::SetOffline(false);
+  Server().Connect(nullptr, nullptr);
+  const auto log = [] {
+    std::ifstream file(Application::DataFolder() / "analytics.jsonl");
+    return std::string((std::istreambuf_iterator<char>(file)), {});
+  };
+  ASSERT_TRUE(PlayUntil([&] { return log().find("n599.") != std::string::npos; }, 60));
+  const std::string sent = log();
+  EXPECT_EQ(sent.find("n99."), sent.npos);
+  EXPECT_NE(sent.find("n100."), sent.npos);
+  int count = 0;
+  for (size_t at = sent.find("TryAgain:n"); at != sent.npos; at = sent.find("TryAgain:n", at + 1)) {
+    ++count;
+  }
+  EXPECT_EQ(count, 500);
+}
+
 TEST_F(ServerSystemTest, AStoredTitleOutlivesTheRemoteConfiguration) {
   Prefs::SetString("cavroTitleID", "K0LVAR-1");
   Content::Provide("services/analytics", ParseJson("{'remote_config': {'CServer': 'OTHER'}}"));
