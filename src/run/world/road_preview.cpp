@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world_local.h"
+#include "run/objects/cross_road.h"
 #include "run/objects/eo_manager.h"
 #include "run/world/environment.h"
 #include "run/world/lines.h"
@@ -40,6 +41,9 @@ void RoadPreview::SetUp() {
   if (!road) return;
   _lines->LinesZ = road->SetLanesCount(4);
   Spawner->Init();
+  road->OnCrossroadCreated.Add(this, [this](CrossRoad* crossroad) {
+    if (crossroad) Spawner->OnCreatedCrossRoad(*crossroad);
+  });
   end_ = road->LoadRandomLayout(false);
   set_up_ = true;
 }

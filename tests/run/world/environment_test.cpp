@@ -60,9 +60,16 @@ TEST_P(RoadWorldTest, LaysFourLanesAndBuildsTheStreetWithoutGaps) {
   std::ranges::sort(fronts);
   EXPECT_FLOAT_EQ(fronts.front().first, 0);
   EXPECT_FLOAT_EQ(fronts.back().second, end);
+  // Fronts stand shoulder to shoulder, but for side streets, whose corner wall covers the 7
+  // before them.
   for (size_t i = 1; i < fronts.size(); ++i) {
-    EXPECT_NEAR(fronts[i].first, fronts[i - 1].second, 1e-3f) << "a gap before front " << i;
+    if (std::abs(fronts[i].first - fronts[i - 1].second) < 1e-3f) continue;
+    const auto street = std::ranges::find_if(road_->allCrossroads, [&](float g) {
+      return std::abs(g + 15.2f - fronts[i].first) < 1e-3f && fronts[i - 1].second >= g - 7;
+    });
+    EXPECT_NE(street, road_->allCrossroads.end()) << "a gap before front " << i;
   }
+  EXPECT_EQ(road_->allCrossroads.size(), 3u);
 }
 
 TEST_P(RoadWorldTest, TheGroundNeverEndsInTheCamerasSight) {
