@@ -10,6 +10,7 @@
 #include "car/effects/wheel_smoke.h"
 #include "car/model/car_body.h"
 #include "core/tables/cars_db.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/content/register.h"
 #include "engine/physics/collider.h"
@@ -20,6 +21,7 @@ namespace kolvar {
 
 KOLVAR_COMPONENT(TestDrive)
 KOLVAR_COMPONENT(TestDriveHazard)
+KOLVAR_COMPONENT(TestDriveRider)
 KOLVAR_COMPONENT(TestDrivePad)
 
 namespace {
@@ -28,6 +30,8 @@ namespace {
 constexpr float kSkidBehindAxle = -0.7f;
 /// Traffic that is this far behind the car is put back ahead of it.
 constexpr float kBehindCamera = 20;
+/// Where riders wait, on the far pavement.
+constexpr float kPavementZ = 2.7f;
 
 }  // namespace
 
@@ -126,6 +130,32 @@ void TestDrive::SetNearMiss(bool, Node&) {
   }
 }
 
+void TestDrive::CheckForPassengerEnter() {
+  if (!car_ || !MyCarTrigger || MyCarTrigger->Passengers.empty()) return;
+  PassengerPort* first = MyCarTrigger->Passengers.front().Get();
+  if (first && !first->InCab && !car_->CarIsFull()) car_->PickUpPassenger(MyCarTrigger->Passengers);
+}
+
+void TestDrive::OnPassengerEnter(PassengerPort&, Vec3) {
+  if (DoorSound) DoorSound->Play();
+}
+
+void TestDrive::PassengersWantToExit(Callback<> done, const PassengerList& passengers) {
+  std::vector<TestDriveRider*> leaving = PassengersAs<TestDriveRider>(passengers);
+  if (leaving.empty() || !car_) {
+    done();
+    return;
+  }
+  if (DoorSound) DoorSound->Play();
+  // The car drives on once the last of them is on the pavement.
+  auto left = std::make_shared<size_t>(leaving.size());
+  for (TestDriveRider* rider : leaving) {
+    rider->LetOut(car_->GetNode()->Position(), [left, done] {
+      if (--*left == 0) done();
+    });
+  }
+}
+
 void TestDrive::PlayLandSound() {
   if (LandSound) LandSound->Play();
 }
@@ -143,6 +173,10 @@ void TestDrive::OnLateFrame() {
     if (!traffic || at.x - traffic->Position().x < kBehindCamera) continue;
     traffic->Move({TrafficSpacing, 0, 0});
     traffic->SetLayer("Obstacle");
+  }
+  for (const auto& rider : Riders) {
+    if (!rider || rider->InCab || at.x - rider->GetNode()->Position().x < kBehindCamera) continue;
+    rider->WaitAt(rider->GetNode()->Position().x + TrafficSpacing);
   }
   const auto state = static_cast<size_t>(car_->CurrentState());
   if (Status && state < StateNames.size()) Status->text = StateNames[state];
@@ -164,6 +198,68 @@ void TestDriveHazard::OnTriggerEnter(Collider& other) {
       car->Bump();
       break;
   }
+}
+
+void TestDriveRider::OnCreate() { VisualTransform = Figure->GetNode(); }
+
+void TestDriveRider::EnterCab(Callback<> boarded) {
+  StopSequences();
+  Figure->SetBool("WantCab", false);
+  CarMovement* car = RunPort::Attached ? RunPort::Attached->PlayerCar() : nullptr;
+  const Vec3 door = car ? car->GetNode()->Position() : GetNode()->Position();
+  Run(Stroll({door.x, 0, door.z + 0.9f}, [this, boarded = std::move(boarded)] {
+    InCab = true;
+    Figure->GetNode()->SetActive(false);
+    boarded();
+  }));
+}
+
+void TestDriveRider::Walk(float x) {
+  StopSequences();
+  const Vec3 at = GetNode()->Position();
+  Run(Stroll({x, at.y, at.z}, {}));
+}
+
+void TestDriveRider::UpdateDistance(float dx) {
+  ridden_ += dx;
+  IsReadyToExit = ridden_ >= TripLength;
+}
+
+void TestDriveRider::LetOut(Vec3 car, Callback<> done) {
+  GetNode()->SetPosition({car.x, 0, car.z + 0.9f});
+  InCab = false;
+  IsReadyToExit = false;
+  Figure->GetNode()->SetActive(true);
+  Run(Stroll({car.x, 0, kPavementZ}, std::move(done)));
+}
+
+void TestDriveRider::WaitAt(float x) {
+  StopSequences();
+  ridden_ = 0;
+  InCab = false;
+  IsReadyToExit = false;
+  GetNode()->SetPosition({x, 0, kPavementZ});
+  Figure->GetNode()->SetActive(true);
+  Figure->SetBool("Walk", false);
+  Figure->SetBool("WantCab", true);
+}
+
+Sequence TestDriveRider::Stroll(Vec3 to, Callback<> arrived) {
+  Node& node = *GetNode();
+  Figure->SetBool("Walk", true);
+  while (glm::distance(node.Position(), to) > 0.05f) {
+    const Vec3 step = to - node.Position();
+    const float reach = WalkSpeed * Time::Delta();
+    node.SetPosition(glm::length(step) <= reach ? to
+                                                : node.Position() + glm::normalize(step) * reach);
+    // A figure walks toward its own +x; turn it the way it goes.
+    if (glm::length(Vec2(step.x, step.z)) > 1e-3f)
+      Figure->GetNode()->SetEuler({0, glm::degrees(std::atan2(-step.z, step.x)), 0});
+    co_await NextFrame();
+  }
+  Figure->SetBool("Walk", false);
+  Figure->GetNode()->SetEuler({0, 0, 0});
+  if (arrived) arrived();
 }
 
 void TestDrivePad::OnEndDrag(const Pointer&) {

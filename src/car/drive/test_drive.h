@@ -11,11 +11,13 @@
 
 namespace kolvar {
 
+class Animator;
 class CarAudio;
 class CarMovement;
 class CarSkidMark;
 class CarSmoke;
 class CarTrigger;
+class TestDriveRider;
 class SoundSource;
 class Text;
 class WheelSmoke;
@@ -40,13 +42,14 @@ class TestDrive : public Component, public RunPort {
   Ref<CarSkidMark> MySkidMark;
   Ref<WheelSmoke> MyWheelSmoke;
   Ref<CarTrigger> MyCarTrigger;
-  Ref<SoundSource> HornSound, CrashSound, LandSound, NearMissSound;
+  Ref<SoundSource> HornSound, CrashSound, LandSound, NearMissSound, DoorSound;
   Ref<Text> Status;
   std::vector<std::string> StateNames;  ///< Shown for each state, in the order of its values.
   Ref<Node> NearMissSign;
   std::vector<Loop> Loops;
-  std::vector<Ref<Node>> Traffic;  ///< Put back ahead once they are well behind.
-  float TrafficSpacing = 120;      ///< Along x, from one lap of the traffic to the next.
+  std::vector<Ref<Node>> Traffic;           ///< Put back ahead once they are well behind.
+  std::vector<Ref<TestDriveRider>> Riders;  ///< Likewise, once they are off the road.
+  float TrafficSpacing = 120;               ///< Along x, from one lap of the traffic to the next.
   Curve JumpCurve{{{0, 0}, {0.5f, 0.16f}, {1, 0}}};
   float JumpLength = 18;
 
@@ -84,15 +87,16 @@ class TestDrive : public Component, public RunPort {
   float FlyLength() override { return JumpLength; }
   void SetFlyCloud(bool) override {}
   void PlayLandSound() override;
-  void CheckForPassengerEnter() override {}
-  void OnPassengerEnter(PassengerPort&, Vec3) override {}
-  bool CanExitingPassenger() override { return false; }
-  void PassengersWantToExit(Callback<> done, const PassengerList&) override { done(); }
+  void CheckForPassengerEnter() override;
+  void OnPassengerEnter(PassengerPort&, Vec3) override;
+  bool CanExitingPassenger() override { return true; }
+  void PassengersWantToExit(Callback<> done, const PassengerList& passengers) override;
   void ClearCarIsFullAlert() override {}
 
   KOLVAR_FIELDS(Model, UniqueId, CameraRig, MyCarSmoke, MyCarAudio, MySkidMark, MyWheelSmoke,
-                MyCarTrigger, HornSound, CrashSound, LandSound, NearMissSound, Status, StateNames,
-                NearMissSign, Loops, Traffic, TrafficSpacing, JumpCurve, JumpLength)
+                MyCarTrigger, HornSound, CrashSound, LandSound, NearMissSound, DoorSound, Status,
+                StateNames, NearMissSign, Loops, Traffic, Riders, TrafficSpacing, JumpCurve,
+                JumpLength)
   KOLVAR_OPERATIONS(GasDown, GasUp, BrakeDown, BrakeUp, HandBrakeDown, HandBrakeUp, Horn, LaneUp,
                     LaneDown, RepairAll)
 
@@ -106,6 +110,32 @@ class TestDrive : public Component, public RunPort {
   Ref<CarMovement> car_;
   int skid_slot_ = 0;
   Vec3 camera_offset_{0};
+};
+
+/// Someone on the workbench road's far pavement who hails the car, gets in when it stops beside
+/// them, rides a little way and gets out at the next stop after that.
+class TestDriveRider : public Component, public PassengerPort {
+ public:
+  Ref<Animator> Figure;
+  float TripLength = 40;  ///< Units along the road that they ride.
+  float WalkSpeed = 1.6f;
+
+  void EnterCab(Callback<> boarded) override;
+  void Walk(float x) override;
+  void UpdateDistance(float dx) override;
+  /// Gets out of the car at `car` and walks back to the pavement, then calls `done`.
+  void LetOut(Vec3 car, Callback<> done);
+  /// Waits on the pavement again, at `x`.
+  void WaitAt(float x);
+
+  KOLVAR_FIELDS(Figure, TripLength, WalkSpeed)
+
+ private:
+  void OnCreate() override;
+  void OnStart() override { WaitAt(GetNode()->Position().x); }
+  Sequence Stroll(Vec3 to, Callback<> arrived);
+
+  float ridden_ = 0;
 };
 
 /// A patch of the workbench road that makes the car slide, jump or bump.
