@@ -47,6 +47,36 @@ TEST_F(CarDamage, EveryModelHasTheWholeRig) {
   }
 }
 
+TEST_F(CarDamage, TheRigToolsMakeACarOfAModelWhosePiecesOnlyHaveNames) {
+  Node* raw = Build("{'name': 'Raw', 'model': 'cars/renu_pk'}");
+  CarBody& body = *raw->Add<CarBody>();
+  body.InitCarParts();
+  body.AddRigidbodyAndCollider();
+  body.MakeParentOfHoodSpoiler();
+  body.CheckTypesByName();
+
+  EXPECT_EQ(raw->Name(), "Car_Entity");
+  ASSERT_TRUE(body.Base);
+  EXPECT_EQ(raw->Parent(), body.Base.Get());
+  EXPECT_EQ(body.Base->Get<CarMovement>()->BodyClass.Get(), &body);
+  EXPECT_EQ(body.Fenders.size(), 4u);
+  EXPECT_EQ(body.Bumpers.size(), 2u);
+  EXPECT_EQ(body.Lights.size(), 4u);
+  EXPECT_EQ(body.Mirrors.size(), 2u);
+  EXPECT_EQ(body.Wheels.size(), 4u);
+  EXPECT_TRUE(body.Hood && body.TrunkDoor);
+  ASSERT_TRUE(body.NumberPlate_F && body.NumberPlate_B);
+  EXPECT_EQ(body.NumberPlate_F->Parent()->Name(), "Bumper_F");
+  EXPECT_EQ(body.DroppableParts_Main.size(), 8u);
+  EXPECT_EQ(body.DroppableParts_Sub.size(), 6u);
+  EXPECT_EQ(body.DroppableParts_Main[4]->MyType, CarPart::Type::Bumper);
+  EXPECT_EQ(body.DroppableParts_Sub[0]->MyType, CarPart::Type::Mirror);
+  for (CarPart* part : body.AllDroppableParts())
+    EXPECT_EQ(part->GetNode()->Layer(), Layers::Index("Part")) << part->GetNode()->Name();
+  EXPECT_TRUE(body.ParentOfHood && body.ParentOfSpoiler);
+  EXPECT_EQ(body.GetFreeBodyPart(body.Hood->Position()), body.Hood.Get());
+}
+
 TEST_F(CarDamage, HealthWeighsEachMainPartAsAllSubPartsTogether) {
   CarBody& body = *ShowCar("health")->BodyClass;
   for (const char* name : {"Fender_FR", "Fender_FL", "Fender_BR", "Fender_BL", "Hood"})

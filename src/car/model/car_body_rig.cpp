@@ -58,9 +58,11 @@ void CarBody::InitCarParts() {
   MeshRenderers.clear();
   for (MeshRenderer* renderer : self.GetAllBelow<MeshRenderer>()) MeshRenderers.push_back(renderer);
 
+  // Only pieces with faces of their own count: groups of them may carry the same words.
+  const auto shown = [](Node* piece) { return piece->Get<MeshRenderer>() != nullptr; };
   Node* body = nullptr;
   for (Node* piece : pieces) {
-    if (!body && Has(Lowered(piece->Name()), "body")) body = piece;
+    if (!body && shown(piece) && Has(Lowered(piece->Name()), "body")) body = piece;
   }
   if (!body) {
     Log::Warning("{}: no piece is named as the body", self.Path());
@@ -87,7 +89,7 @@ void CarBody::InitCarParts() {
     const std::string name = Lowered(piece->Name());
     std::vector<Ref<Node>>* group = nullptr;
     if (Has(name, "wheel")) {
-      if (take(piece)) {
+      if (shown(piece) && take(piece)) {
         piece->SetParent(wheels);
         Wheels.push_back(piece);
       }
