@@ -1,4 +1,5 @@
 #include "car/car_fixture.h"
+#include "core/boot/main_manager.h"
 #include "core/tables/specials_db.h"
 #include "engine/physics/collider.h"
 
@@ -116,6 +117,50 @@ TEST_F(CarPassengers, TheEndOfADropOffLeavesACrashedCarCrashed) {
   car.SetCurrentState(State::Crash);
   run_->LetOut();
   EXPECT_EQ(car.CurrentState(), State::Crash);
+}
+
+/// The seasonal event's count of the day's passengers.
+class FakeSeason : public Component, public SeasonPort {
+ public:
+  int Delivered = 0;
+  int Target = 2;
+  bool GameOverOpened = false;
+
+  void AddPassenger(int count, Callback<bool> on_day) override {
+    Delivered += count;
+    on_day(Delivered >= Target);
+  }
+  void OpenGameOver() override { GameOverOpened = true; }
+};
+
+TEST_F(CarPassengers, InTheSeasonalEventTheDaysLastPassengerEndsTheDay) {
+  Node* holder = Node::Create("Game");
+  holder->SetActive(false);  // only its flag is wanted, not its start-up
+  auto* game = holder->Add<MainManager>();
+  game->IsRamdanGame = true;
+  MainManager::Instance = game;
+  auto* season = Node::Create("Season")->Add<FakeSeason>();
+  SeasonPort::Attached = season;
+  CarMovement& car = *DriveCar();
+  StartEngine(car);
+  for (int stop = 0; stop < 2; ++stop) {
+    FakePassenger* rider = Passenger(0);
+    rider->IsReadyToExit = true;
+    car.Passengers.push_back(Ref<PassengerPort>::Cast(rider));
+    car.Start_Brake(false);
+    car.SetCurrentSpeed(0.05f);
+    Step();
+    ASSERT_EQ(car.CurrentState(), State::Passenger);
+    run_->LetOut();
+    if (stop == 0) {
+      EXPECT_EQ(car.CurrentState(), State::Braking);
+    }
+    car.End_Brake(false);
+    Step();
+  }
+  EXPECT_EQ(season->Delivered, 2);
+  EXPECT_EQ(car.CurrentState(), State::Off);
+  EXPECT_TRUE(season->GameOverOpened);
 }
 
 TEST_F(CarPassengers, TheMeterRunsWithTheDistanceDriven) {
