@@ -32,12 +32,6 @@ void Environment::OnCreate() {
   directions.assign(kRunLanes, 1);
 }
 
-void Environment::OnDestroy() {
-  for (const Ref<Node>& chunk : gameobjects) {
-    if (chunk) chunk->Destroy();
-  }
-}
-
 void Environment::OnStart() {
   disposer = GetNode()->GetOrAdd<EnvironmentDisposer>();
   Delay("_SetLanes", kLaneDelay, [this] { _SetLanes(); });

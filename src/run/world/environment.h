@@ -112,7 +112,6 @@ class Environment : public Component {
   static constexpr float kItemHalfWidth = 2;
 
   void OnCreate() override;
-  void OnDestroy() override;
   void OnStart() override;
 
   float BuildingWidth(int index) const;

@@ -1,5 +1,6 @@
 #include "run/traffic/car_npc.h"
 
+#include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "run/objects/eo_manager.h"
@@ -116,6 +117,20 @@ TEST_F(TrafficTest, ACrashIsFinalForThePlacementAndPaintsTakeTurns) {
   EXPECT_EQ(first->CurrentState(), CarNPC::State::Normal);
   EXPECT_TRUE(first->MyRigidbody->kinematic);
   EXPECT_EQ(first->GetNode()->Euler(), Vec3(0));
+}
+
+TEST_F(TrafficTest, ABumpJoltsTheBodyOnlyFromItsRestingState) {
+  CarNPC* car = Car(0);
+  Animator& body = *car->MyAnimator;
+  Step();
+  ASSERT_EQ(body.CurrentState(), "Idle");
+  car->OnBump();
+  Step();
+  EXPECT_EQ(body.CurrentState(), "Bumped");
+  car->OnBump();
+  EXPECT_FALSE(body.GetBool("Bump")) << "no second jolt on top of the first";
+  StepSeconds(0.6f);
+  EXPECT_EQ(body.CurrentState(), "Idle");
 }
 
 }  // namespace
