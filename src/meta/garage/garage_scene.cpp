@@ -86,21 +86,14 @@ void GarageScene::SetCurrentState(State state) {
   if (state == State::BodyAccessory) {
     MyCamera->BaseTramsform->SetLocalEuler(Vec3(-11.255f, 41.987f, 0));
   }
+  // Photo mode keeps whichever anchor the camera had.
+  if (state == State::Cars) anchor_ = MainCamera->CameraTransform;
+  if (state == State::BodyRepair || state == State::BodyAccessory) {
+    anchor_ = MyCamera->CameraTransform;
+  }
   CoinSystem::Instance->SetState(state == State::PhotoMode ? CoinSystem::VisibilityState::IsHidden
                                                            : CoinSystem::VisibilityState::IsShowen);
   RefreshMainUI();
-}
-
-Node* GarageScene::Anchor() const {
-  switch (state_) {
-    case State::Cars:
-      return MainCamera->CameraTransform.Get();
-    case State::BodyRepair:
-    case State::BodyAccessory:
-      return MyCamera->CameraTransform.Get();
-    default:
-      return nullptr;
-  }
 }
 
 void GarageScene::RefreshMainUI() {
@@ -149,11 +142,26 @@ void GarageScene::OnSelectCarClick() {
   RefreshSelectCarButton();
 }
 
+void GarageScene::OnClickGoAccessoryPage() {
+  MyCamera->Active();
+  SetCurrentState(State::BodyAccessory);
+}
+
+void GarageScene::CloseAccessoryPage() {
+  MyCamera->Deactive();
+  SetCurrentState(State::Cars);
+}
+
+void GarageScene::OnClickPhotoMode() {
+  SetCurrentState(State::PhotoMode);
+  RefreshMainUI();
+}
+
 void GarageScene::OnFrame() {
   if (state_ == State::Cars) follow_speed_ = SpeedCAMERA * kOverviewSpeedShare;
   if (state_ == State::BodyRepair || state_ == State::BodyAccessory) follow_speed_ = SpeedCAMERA;
 
-  const Node* anchor = Anchor();
+  const Node* anchor = anchor_.Get();
   if (!anchor) return;
   const float dt = Time::Delta();
   const Vec3 at = CameraTransform->Position();

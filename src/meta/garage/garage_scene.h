@@ -70,6 +70,10 @@ class GarageScene : public StoreTabBase {
   void OnSelectCarClick();
   void OnGoToRepairState() { SetCurrentState(State::BodyRepair); }
   void OnBackToCars() { SetCurrentState(State::Cars); }
+  /// The close-up camera comes round for the car's decorations.
+  void OnClickGoAccessoryPage();
+  void CloseAccessoryPage();
+  void OnClickPhotoMode();
 
   KOLVAR_FIELDS(UseNewChangeSystem, Optional(Blade), MyCamera, MainCamera, CameraTransform,
                 SpeedCAMERA, ParentOfCars, Optional(CarSeat), ParentOfCarsAnimator, MainUI,
@@ -77,7 +81,7 @@ class GarageScene : public StoreTabBase {
                 CarTitleText, CarClassNameText, PileSlider, OilSlider, TireSlider, BrakePadSlider,
                 BodySlider, NextCarButton, PreviusCarButton)
   KOLVAR_OPERATIONS(OnNextCarClick, OnPreviusCarClick, OnSelectCarClick, OnGoToRepairState,
-                    OnBackToCars)
+                    OnBackToCars, OnClickGoAccessoryPage, CloseAccessoryPage, OnClickPhotoMode)
 
  private:
   void OnCreate() override { Instance = this; }
@@ -85,9 +89,8 @@ class GarageScene : public StoreTabBase {
   void OnFrame() override;
   void OnDestroy() override;
 
-  Node* Anchor() const;
-
   State state_ = State::Cars;
+  Ref<Node> anchor_;  ///< What the garage camera follows.
   float follow_speed_ = 0;
 };
 
