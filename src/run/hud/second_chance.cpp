@@ -41,7 +41,7 @@ void GamePlay_UI_TryAgain::OnEnable() {
   VideoButton->interactable =
       AdvertAvailable() && Count == 1 && AdTiming::Instance && AdTiming::Instance->CanPlay();
   CoinButtonText->text = Tuning().PersianCoinName + " " + MathHelper::GetStringWithComma(Price());
-  OnFrame();
+  ShowTimer();
 }
 
 void GamePlay_UI_TryAgain::OnFrame() {
@@ -50,6 +50,10 @@ void GamePlay_UI_TryAgain::OnFrame() {
     currentTime = static_cast<float>(TimerTime);
     CancelButtonObj->SetActive(true);
   }
+  ShowTimer();
+}
+
+void GamePlay_UI_TryAgain::ShowTimer() {
   TimerText->text = Format("{:.1f}", TimerTime - currentTime);
   TimerFiLLImage->fill = TimerTime > 0 ? currentTime / TimerTime : 1;
 }

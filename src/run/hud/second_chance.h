@@ -39,6 +39,7 @@ class GamePlay_UI_TryAgain : public Component {
  private:
   void OnEnable() override;
   void OnFrame() override;
+  void ShowTimer();
   /// Once an offer is taken, taps wait for the next offer: the run takes a moment to move on.
   bool answered_ = false;
   float currentTime = 0;
