@@ -116,7 +116,8 @@ void EoManager::TrySpawn(Eo& kind, float player_x, float dx) {
   item->Spawn(std::to_string(++eoSpawnCounter), sp, lane);
   item->DistanceToDeactive = kind.DistanceToDeactive;
   kind.SetLastTimeTimer();
-  ActiveObjects.emplace_back(item);
+  // One that found no figure has already left, and is free in its pool again.
+  if (item->GetNode()->IsActive()) ActiveObjects.emplace_back(item);
 }
 
 int EoManager::DrawLane(const Eo& kind) const {
@@ -218,6 +219,7 @@ EoBase* EoManager::CreatePassengerForToturial(float x, int lane) {
   if (!item) return nullptr;
   item->Spawn("PassengerToturial", Vec3(x, 0, _lines->GetLineZ(lane)), lane);
   item->DistanceToDeactive = kind->DistanceToDeactive;
+  if (!item->GetNode()->IsActive()) return nullptr;
   ActiveObjects.emplace_back(item);
   return item;
 }

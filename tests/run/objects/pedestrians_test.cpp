@@ -1,9 +1,11 @@
 #include "engine/animation/animator.h"
 #include "engine/content/template.h"
+#include "run/objects/eo_manager.h"
 #include "run/objects/eo_passer.h"
 #include "run/objects/npc_audios.h"
 #include "run/objects/npc_avatar.h"
 #include "run/objects/npc_voice.h"
+#include "run/world/lines.h"
 #include "support/world_test.h"
 
 namespace kolvar {
@@ -126,6 +128,19 @@ TEST_F(PasserTest, WithNoFigureFreeItLeavesAtOnce) {
   NpcAvatarManager::Instance->GetFree()->Borrow(Build("{'name': 'Passenger'}"));
   passer_->Spawn("1", Vec3(50, 0, -1.4f), 1);
   EXPECT_FALSE(passer_->GetNode()->IsActive());
+  EXPECT_THAT(TakeErrors(), ElementsAre("Pool:Figures, not have enough fish."));
+
+  // Nor does the spawner count it as on the road.
+  Node* run = Build(
+      "{'name': 'Run', 'children': [{'name': 'Lines', 'Lines': {}}, {'name': 'Spawner', "
+      "'EoManager': {'_lines': 'Lines', 'PlayerForward': 'Lines', 'Eos': [{'Name': 'Passer', "
+      "'Type': 'Passer', 'PrefabsBackUpCount': 1, 'Prefabs': ['run/objects/passer']}]}}]}");
+  run->FindBelow("Lines")->Get<Lines>()->LinesZ = {0.9f};
+  run->FindBelow("Lines")->SetX(1000);
+  auto& spawner = *run->FindBelow("Spawner")->Get<EoManager>();
+  spawner.Init();
+  spawner.UpdateCarMovement(*Build("{'name': 'Car', 'position': [10, 0, 0]}"));
+  EXPECT_THAT(spawner.ActiveObjects, IsEmpty());
   EXPECT_THAT(TakeErrors(), ElementsAre("Pool:Figures, not have enough fish."));
 }
 
