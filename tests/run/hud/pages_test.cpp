@@ -21,6 +21,8 @@
 #include "run/hud/game_over_page.h"
 #include "run/hud/game_play_ui.h"
 #include "run/hud/near_miss.h"
+#include "run/hud/pause_page.h"
+#include "run/hud/radio_player.h"
 #include "run/hud/second_chance.h"
 #include "run/hud/section_signs.h"
 
@@ -133,6 +135,31 @@ TEST_F(HudTest, TheOilSignFollowsTheSpinAndGoesWithIt) {
   EXPECT_TRUE(Shown("Siren"));
   hud.StopPoliceSiren();
   EXPECT_FALSE(Shown("Siren"));
+}
+
+TEST_F(HudTest, ThePausePageStopsTimeAndSilencesTheRadioWithoutLosingItsPlace) {
+  auto& pause = Get<GamePlay_Pause>("Pause");
+  pause.OnPauseClick();
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_TRUE(pause.PausePage->IsActive());
+  EXPECT_FALSE(pause.ResumePage->IsActive());
+
+  pause.OnRadioPowerClick();
+  EXPECT_TRUE(pause.Radio->IsMute());
+  EXPECT_FALSE(pause.RadioNextButton->interactable);
+  EXPECT_EQ(pause.RadioPowerButtonText->text, pause.TurnOnLabel);
+  pause.OnRadioPowerClick();
+  EXPECT_TRUE(pause.RadioNextButton->interactable);
+
+  // The layout in use is left alone; another is handed to the run.
+  pause.OnCameraButtonClick(MainManager::Instance->CurrentCameraIndex());
+  EXPECT_TRUE(run_->calls.empty());
+  pause.OnCameraButtonClick(MainManager::Instance->CurrentCameraIndex() + 1);
+  EXPECT_THAT(run_->calls, ElementsAre("SetCameraLayout"));
+
+  pause.OnResumeClick();
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(pause.ResumePage->IsActive());
 }
 
 class SecondChance : public HudTest {
