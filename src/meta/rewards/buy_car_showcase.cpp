@@ -154,7 +154,7 @@ void BuyCarShowcase_Scene::StartLootBox(BuyCarShowcase& showcase) {
   chest_->GetNode()->SetLocalScale(1);
 
   Loot_HoldYourFingerTextObj->SetActive(false);
-  LootBoxCartNumberText->text = "";
+  ShowCount("");
   chest_time_ = 0;
   waiting_for_hold_ = true;
   opened_ = false;
@@ -237,8 +237,7 @@ void BuyCarShowcase_Scene::ShowCurrentLootBox() {
     current_cart_->Init(gifts_[current_gift_], [this] { ready_for_tap_ = true; });
     break;
   }
-  LootBoxCartNumberText->text =
-      std::to_string(current_gift_ + 1) + "/" + std::to_string(gifts_.size());
+  ShowCount(std::to_string(current_gift_ + 1) + "/" + std::to_string(gifts_.size()));
 }
 
 void BuyCarShowcase_Scene::Grant() {
@@ -275,11 +274,16 @@ void BuyCarShowcase_Scene::Grant() {
       }));
 }
 
+void BuyCarShowcase_Scene::ShowCount(const std::string& text) {
+  LootBoxCartNumberText->text = text;
+  if (LootBoxCartNumberObj) LootBoxCartNumberObj->SetActive(!text.empty());
+}
+
 void BuyCarShowcase_Scene::GoNextCart() {
   ++current_gift_;
   if (current_gift_ < std::ssize(gifts_)) return ShowCurrentLootBox();
 
-  LootBoxCartNumberText->text = "";
+  ShowCount("");
   if (current_cart_) {
     current_cart_->Out();
     current_cart_ = nullptr;

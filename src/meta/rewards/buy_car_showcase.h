@@ -85,6 +85,7 @@ class BuyCarShowcase_Scene : public Component {
   Ref<Animator> LootBoxCameraShakeAnimator;   ///< Trigger "Shake".
   Ref<Node> Loot_HoldYourFingerTextObj;
   Ref<Text> LootBoxCartNumberText;
+  Ref<Node> LootBoxCartNumberObj;  ///< Shown while there is a count to show.
   std::vector<Ref<LootBoxCart>> Carts;
   Ref<LootBoxCarItemPage> LootboxCarPage;
   Ref<SoundSource> ChestOpenSFX;
@@ -119,8 +120,9 @@ class BuyCarShowcase_Scene : public Component {
   KOLVAR_FIELDS(CarAnimator, CarCanvas, CarCamera, ParentOfCar, CarNameText, CarNameBackgroundImage,
                 StartCarSfx, SmokeParticle, LootBase, ChestParent, ChestCurrentTimeMax,
                 LootBoxCameraHolderAnimator, LootBoxCameraShakeAnimator, Loot_HoldYourFingerTextObj,
-                LootBoxCartNumberText, Carts, LootboxCarPage, ChestOpenSFX, PoofSFX, HoldFingerSfx,
-                MyCamera, LootCamera, MyGround, Colors, Colors2)
+                LootBoxCartNumberText, Optional(LootBoxCartNumberObj), Carts, LootboxCarPage,
+                ChestOpenSFX, PoofSFX, HoldFingerSfx, MyCamera, LootCamera, MyGround, Colors,
+                Colors2)
   KOLVAR_OPERATIONS(StartAnimation, EndAnimation, PlayCarNameSfx, OnClickClaim, ShowCurrentLootBox,
                     GoNextCart)
 
@@ -133,6 +135,7 @@ class BuyCarShowcase_Scene : public Component {
   void HoldStep();
   void loot_open();
   void Grant();
+  void ShowCount(const std::string& text);
 
   Ref<LootBoxVisual> chest_;
   Ref<LootBoxCart> current_cart_;
