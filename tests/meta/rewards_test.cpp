@@ -106,6 +106,15 @@ TEST_F(Rewards, ADrawnChestNeverHoldsTwoGiftsOfOneType) {
   box.GiftCount = 4;
   EXPECT_FALSE(box.GetGifts());
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("More than availble gift")));
+
+  // Three gifts of two types cannot be drawn apart: the draw stops instead of spinning for ever.
+  box.AvailbleGifts[2].Type = GiftType::Coin;
+  box.GiftCount = 3;
+  box.AvailbleGifts.push_back({"More coins", GiftType::Coin, 0, 1, 2});
+  const auto short_of_types = box.GetGifts();
+  ASSERT_TRUE(short_of_types);
+  EXPECT_EQ(short_of_types->size(), 2u);
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("offers fewer")));
 }
 
 TEST_F(Rewards, AWonAccessoryJoinsTheCarsOwnedOnesAndIsFitted) {

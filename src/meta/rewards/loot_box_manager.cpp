@@ -23,6 +23,7 @@ namespace {
 constexpr char kCountKey[] = "lbm-BoxCount";
 constexpr char kBoxKey[] = "lbm-box";
 constexpr int kRedrawsBeforeComplaining = 20;
+constexpr int kRedrawsBeforeGivingUp = 200;
 
 std::string Folded(std::string_view text) {
   std::string folded(Trim(text));
@@ -56,6 +57,11 @@ std::optional<std::vector<LootBoxManager::LootBox::Gift>> LootBoxManager::LootBo
     for (int redraws = 1; TypeIsIn(AvailbleGifts[pick].Type); ++redraws) {
       if (redraws > kRedrawsBeforeComplaining) {
         Log::Warning("A type is repeated - {}", EnumName(AvailbleGifts[pick].Type));
+      }
+      // More gifts asked for than there are types to give: the chest gives what it has drawn.
+      if (redraws > kRedrawsBeforeGivingUp) {
+        Log::Error("{} asks for {} gifts of different types and offers fewer", Name, wanted);
+        return Gifts;
       }
       pick = Random::Range(0, offered);
     }
