@@ -22,7 +22,7 @@ class RoadPreview : public Component {
 
   void ShowBazaar() { Reopen("Map_Bazaar", -1); }
   void ShowAvenue() { Reopen("Map_Avenue", -1); }
-  void ShowOldQuarter() { Reopen("Map_OldQuarter", -1); }
+  void ShowOldQuarter() { Reopen("Map_Old", -1); }
   void Sunny() { Reopen("", 0); }
   void Rainy() { Reopen("", 1); }
   void Snowy() { Reopen("", 2); }

@@ -103,7 +103,7 @@ TEST_P(RoadWorldTest, EverySecondChunkIsTheLastLayoutExceptInTheLesson) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, RoadWorldTest,
-                         testing::Values("Map_Bazaar", "Map_Avenue", "Map_OldQuarter"));
+                         testing::Values("Map_Bazaar", "Map_Avenue", "Map_Old"));
 
 class StreetTest : public RoadWorldTest {};
 
