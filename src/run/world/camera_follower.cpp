@@ -4,11 +4,13 @@
 #include "engine/base/enum_names.h"
 #include "engine/content/register.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 
 namespace kolvar {
 
 KOLVAR_COMPONENT(CameraFollower)
 KOLVAR_COMPONENT(WeatherSet)
+KOLVAR_COMPONENT(GraphicsLevel)
 
 void CameraFollower::OnLateFrame() {
   if (Camera* camera = Camera::Main()) GetNode()->SetX(camera->GetNode()->Position().x + Offset);
@@ -20,5 +22,7 @@ void WeatherSet::Apply() {
   const std::string name = EnumName(weather);
   for (Node* child : std::vector(GetNode()->Children())) child->SetActive(child->Name() == name);
 }
+
+void GraphicsLevel::OnCreate() { Renderer::Get().SetMultisampling(EnvManager::HighGraphic); }
 
 }  // namespace kolvar

@@ -27,4 +27,10 @@ class WeatherSet : public Component {
   void OnCreate() override { Apply(); }
 };
 
+/// Smooths the edges of what the cameras see on high graphics, from the moment a map opens.
+class GraphicsLevel : public Component {
+ private:
+  void OnCreate() override;
+};
+
 }  // namespace kolvar

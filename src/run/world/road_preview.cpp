@@ -2,7 +2,6 @@
 
 #include "core/boot/env_manager.h"
 #include "engine/content/register.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world_local.h"
 #include "run/objects/cross_road.h"
@@ -31,7 +30,6 @@ void RoadPreview::OnStart() {
   if (EnvManager::Instance) {
     EnvManager::Instance->CurrentWeather = static_cast<EnvManager::WeatherType>(choice->weather);
   }
-  Renderer::Get().SetMultisampling(EnvManager::HighGraphic);
   SceneLoader::LoadAdditive(choice->map);
   Delay(kSetUpDelay, [this] { SetUp(); });
 }
