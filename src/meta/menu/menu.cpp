@@ -23,6 +23,7 @@
 #include "meta/menu/menu_settings.h"
 #include "meta/menu/menu_ui_city.h"
 #include "meta/rewards/buy_car_showcase.h"
+#include "meta/rewards/daily_wheel.h"
 
 namespace kolvar {
 
@@ -47,6 +48,7 @@ void Menu::OnStart() {
     SetCurrentPage(static_cast<Pages>(manager.MainMenuState));
   }
   CoinSystem::Instance->SetState(CoinSystem::VisibilityState::IsShowen);
+  if (MyDailyRewardPage) MyDailyRewardPage->OnCloseClick();
 
   MyLoginPage->GetNode()->SetActive(IsFirstLaunchBeforeFirstCar());
 
@@ -61,7 +63,7 @@ void Menu::OnStart() {
   if (RamadanButtonObj) RamadanButtonObj->SetActive(RamadanLastStatus);
 
   ServerSystem& server = *ServerSystem::Instance;
-  server.OnConnectEvent.Add(this, [] { Log::Info("Connect succesfully to server"); });
+  server.OnConnectEvent.Add(this, &Menu::Instance_OnConnectEvent);
   server.OnGiftEvent.Add(this, &Menu::Instance_OnGiftEvent);
   server.CheckForUpdate();
 
@@ -72,6 +74,19 @@ void Menu::OnStart() {
       Stories->Deactive();
     }
   }
+}
+
+void Menu::Instance_OnConnectEvent() {
+  Log::Info("Connect succesfully to server");
+  if (IsFirstLaunchBeforeFirstCar() || !MyDailyRewardPage) return;
+  if (ServerSystem::Instance->CurrentState != ServerSystem::State::Online) return;
+  MyDailyRewardPage->IsShowWheelPageOnStartup(Guard(this, [this](bool new_day) {
+    if (new_day) OpenSpinWheelPage();
+  }));
+}
+
+void Menu::OpenSpinWheelPage() {
+  if (MyDailyRewardPage) MyDailyRewardPage->Active(MenuDailyReward::Type::SpinWheel);
 }
 
 void Menu::Instance_OnGiftEvent() {

@@ -13,6 +13,7 @@ class Animator;
 class Canvas;
 class CreditsWindow;
 class LoginPageMenu;
+class MenuDailyReward;
 class Menu_Settings;
 class Menu_Stories;
 class Menu_UI_City;
@@ -38,6 +39,7 @@ class Menu : public SceneController {
   Ref<Node> EidyOfferButtonObj;
   Ref<Node> RamadanButtonObj;
   Ref<Menu_Stories> Stories;
+  Ref<MenuDailyReward> MyDailyRewardPage;
 
   Saved<bool> EidyOfferLastStatus{"EidyOfferLastStatus"};
   Saved<bool> RamadanLastStatus{"RamadanLastStatus"};
@@ -66,12 +68,13 @@ class Menu : public SceneController {
   void OnStoryClick();
   void ShowMainPage() { SetCurrentPage(Pages::Main); }
   void ShowRatePage();
+  void OpenSpinWheelPage();
 
   KOLVAR_FIELDS(MyCanvas, MainPage, City, MyLoginPage, SettingsPage, CreditsPage, RateButtonObj,
                 RateButtonAnimator, MyRatePage, Optional(EidyOfferButtonObj),
-                Optional(RamadanButtonObj), Optional(Stories))
+                Optional(RamadanButtonObj), Optional(Stories), Optional(MyDailyRewardPage))
   KOLVAR_OPERATIONS(OnClickPlay, OnClickGarage, OnClickExit, OnStoryClick, ShowMainPage,
-                    OnSignNameForFirstTime)
+                    OnSignNameForFirstTime, OpenSpinWheelPage)
 
  private:
   void OnSceneCreate() override { Instance = this; }
@@ -81,6 +84,8 @@ class Menu : public SceneController {
   void RefreshRateButton();
   /// The backend has read which events are switched on.
   void Instance_OnGiftEvent();
+  /// The backend has logged in.
+  void Instance_OnConnectEvent();
 
   Pages current_page_ = Pages::Main;
 };

@@ -1,7 +1,7 @@
 #include "meta/rewards/offline_worker.h"
 
-#include "engine/platform/clock.h"
 #include "core/storage/user_data.h"
+#include "engine/platform/clock.h"
 #include "support/core_test.h"
 
 namespace kolvar {
