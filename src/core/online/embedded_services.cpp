@@ -110,6 +110,30 @@ HttpResponse Time(const std::string& path) {
   return HttpResponse::Success(std::to_string(static_cast<int64_t>(milliseconds)));
 }
 
+/// Gift codes: a form with the typed code as "email". Each code is good once on this device; the
+/// codes used so far are kept in gifts_used.txt in the data folder.
+HttpResponse Gifts(const std::string& path, const HttpRequest& request) {
+  if (path != "/redeem") return Refuse(kNotFound, "There is no such page");
+  if (!request.form) return Refuse(kMethodNotAllowed, "Send a form");
+  const std::string code = Field(request, "email");
+  const Json* gifts = Content::Read("services/gifts")["codes"].Find(code);
+  if (code.empty() || !gifts || !gifts->IsList()) return HttpResponse::Success("unknown code\n");
+
+  const fs::path used_file = Application::DataFolder() / "gifts_used.txt";
+  std::ifstream used_in(used_file);
+  for (std::string line; std::getline(used_in, line);) {
+    if (line == code) return HttpResponse::Success("used\n");
+  }
+  std::ofstream(used_file, std::ios::app) << code << '\n';
+
+  std::string answer = "done\n";
+  for (const Json& gift : gifts->AsList()) {
+    answer += Format("{}\n{}\n{}\n---\n", gift["category"].AsInt(), gift["item"].AsInt(),
+                     gift["reason"].AsString());
+  }
+  return HttpResponse::Success(answer);
+}
+
 }  // namespace
 
 HttpResponse EmbeddedServices::Answer(const std::string& service, const std::string& path,
@@ -117,6 +141,7 @@ HttpResponse EmbeddedServices::Answer(const std::string& service, const std::str
   if (service == "backend") return Backend(path, request);
   if (service == "analytics") return Analytics(path, request);
   if (service == "time") return Time(path);
+  if (service == "gifts") return Gifts(path, request);
   return Refuse(kNotFound, "This service is not kept inside the game");
 }
 

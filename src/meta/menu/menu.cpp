@@ -24,6 +24,7 @@
 #include "meta/menu/menu_ui_city.h"
 #include "meta/rewards/buy_car_showcase.h"
 #include "meta/rewards/daily_wheel.h"
+#include "meta/rewards/gift_phone.h"
 
 namespace kolvar {
 
@@ -65,6 +66,7 @@ void Menu::OnStart() {
   ServerSystem& server = *ServerSystem::Instance;
   server.OnConnectEvent.Add(this, &Menu::Instance_OnConnectEvent);
   server.OnGiftEvent.Add(this, &Menu::Instance_OnGiftEvent);
+  NuboGames::Phone::OnCollected.Add(this, &Menu::Phone_OnCollected);
   server.CheckForUpdate();
 
   if (Stories) {
@@ -183,11 +185,15 @@ void Menu::Phone_OnCollected(int category_index, int item) {
   switch (category_index) {
     case 401:
       return Own(Type::Wiper);
+    // A car from a gift code is the player's, not only shown.
     case 402:
+      PlayerInfo::Instance->BuyCar(CarType::BMW_X6, "");
       return GiveCar(CarType::BMW_X6, nullptr);
     case 403:
+      PlayerInfo::Instance->BuyCar(CarType::Limozin, "");
       return GiveCar(CarType::Limozin, nullptr);
     case 404:
+      PlayerInfo::Instance->BuyCar(CarType::KiaCerato, "");
       return GiveCar(CarType::KiaCerato, nullptr);
     case 405:
       if (auto* goal = TimingItems::Instance->GetItem("FlyingPeykan")) goal->SetIsComplited(true);

@@ -42,7 +42,8 @@ void OnlineTest::PointAt(const std::string& service, const std::string& path) {
 }
 
 void OnlineTest::ServeOverLoopback() {
-  for (const std::string service : {"backend", "analytics", "time"}) {
+  for (const std::string service :
+       {"backend", "analytics", "time", "gifts", "prices", "promotion"}) {
     const auto handle = [this, service](const httplib::Request& request,
                                         httplib::Response& response) {
       Call call{service, request.path.substr(service.size() + 1), {}, {}};
@@ -66,7 +67,7 @@ void OnlineTest::ServeOverLoopback() {
     server_.Get(pattern, handle);
     server_.Post(pattern, handle);
   }
-  for (const std::string service : {"backend", "analytics", "time"})
+  for (const std::string service : {"backend", "analytics", "time", "gifts", "prices", "promotion"})
     PointAt(service, "/" + service);
 }
 
