@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/online/service_addresses.h"
 #include "engine/base/format.h"
 #include "engine/base/json.h"
 #include "engine/base/text.h"
@@ -134,6 +135,27 @@ HttpResponse Gifts(const std::string& path, const HttpRequest& request) {
   return HttpResponse::Success(answer);
 }
 
+/// The price service: "/price/url.txt" names the base address, under which
+/// "/games/BUNDLE/prices" answers that game's prices as JSON.
+HttpResponse Prices(const std::string& path) {
+  if (path == "/price/url.txt") return HttpResponse::Success(ServiceAddresses::Of("prices") + "\n");
+  const std::string prefix = "/games/", suffix = "/prices";
+  if (!path.starts_with(prefix) || !path.ends_with(suffix) ||
+      path.size() <= prefix.size() + suffix.size()) {
+    return Refuse(kNotFound, "There is no such page");
+  }
+  const std::string bundle =
+      path.substr(prefix.size(), path.size() - prefix.size() - suffix.size());
+  const Json* game = Content::Read("services/prices")["games"].Find(bundle);
+  if (!game || !game->IsMap()) return Refuse(kNotFound, "There is no such game");
+  const Json* name = game->Find("name");
+  const Json* purchases = game->Find("purchases");
+  return Reply(Json::Map{{"bundle_id", bundle},
+                         {"name", name ? *name : Json("")},
+                         {"icon_url", ""},
+                         {"purchases", purchases ? *purchases : Json(Json::List{})}});
+}
+
 }  // namespace
 
 HttpResponse EmbeddedServices::Answer(const std::string& service, const std::string& path,
@@ -142,6 +164,7 @@ HttpResponse EmbeddedServices::Answer(const std::string& service, const std::str
   if (service == "analytics") return Analytics(path, request);
   if (service == "time") return Time(path);
   if (service == "gifts") return Gifts(path, request);
+  if (service == "prices") return Prices(path);
   return Refuse(kNotFound, "This service is not kept inside the game");
 }
 

@@ -25,6 +25,7 @@
 #include "meta/rewards/buy_car_showcase.h"
 #include "meta/rewards/daily_wheel.h"
 #include "meta/rewards/gift_phone.h"
+#include "meta/rewards/holiday_offer.h"
 
 namespace kolvar {
 
@@ -89,6 +90,10 @@ void Menu::Instance_OnConnectEvent() {
 
 void Menu::OpenSpinWheelPage() {
   if (MyDailyRewardPage) MyDailyRewardPage->Active(MenuDailyReward::Type::SpinWheel);
+}
+
+void Menu::OnEidyOfferClick() {
+  if (EidyOfferPage::Instance) EidyOfferPage::Instance->Active();
 }
 
 void Menu::Instance_OnGiftEvent() {

@@ -69,12 +69,13 @@ class Menu : public SceneController {
   void ShowMainPage() { SetCurrentPage(Pages::Main); }
   void ShowRatePage();
   void OpenSpinWheelPage();
+  void OnEidyOfferClick();
 
   KOLVAR_FIELDS(MyCanvas, MainPage, City, MyLoginPage, SettingsPage, CreditsPage, RateButtonObj,
                 RateButtonAnimator, MyRatePage, Optional(EidyOfferButtonObj),
                 Optional(RamadanButtonObj), Optional(Stories), Optional(MyDailyRewardPage))
   KOLVAR_OPERATIONS(OnClickPlay, OnClickGarage, OnClickExit, OnStoryClick, ShowMainPage,
-                    OnSignNameForFirstTime, OpenSpinWheelPage)
+                    OnSignNameForFirstTime, OpenSpinWheelPage, OnEidyOfferClick)
 
  private:
   void OnSceneCreate() override { Instance = this; }

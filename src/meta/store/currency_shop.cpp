@@ -1,5 +1,7 @@
 #include "meta/store/currency_shop.h"
 
+#include "meta/rewards/price_list.h"
+
 #include "core/boot/main_music.h"
 #include "core/online/server_system.h"
 #include "core/text/math_helper.h"
@@ -84,12 +86,16 @@ void UI_CurrencyShop_Item::Init(CurrencyDB::PackKind kind, int index,
       break;
     case CurrencyType::Cash: {
       CashValueObj->SetActive(true);
+      // The price service's toman, when it knows this product.
+      const int toman = Zodan::ZodanPM::GetPriceById_Toman(pack.CafeID);
+      const int price = toman > 0 ? toman : pack.Price;
+      PriceText->text = MathHelper::GetStringWithComma(price);
       const float factor = CurrencyShop::DiscountFactor();
       if (factor < 1 && DiscountObj) {
         DiscountObj->SetActive(true);
         if (DiscountPrice) {
           DiscountPrice->text =
-              MathHelper::GetStringWithComma(RoundToInt(static_cast<float>(pack.Price) * factor));
+              MathHelper::GetStringWithComma(RoundToInt(static_cast<float>(price) * factor));
         }
       }
       break;
