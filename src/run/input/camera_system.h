@@ -60,6 +60,8 @@ class CameraSystem : public Component {
 
   void FollowTarget(float dt);
   void EaseCamera(float dt);
+
+  float pz_ = 0, py_ = 0;  ///< Where the parent was last told to go.
 };
 
 /// Keeps its node level with the car across the road, for the view of a car that is switched off.
