@@ -16,6 +16,7 @@ namespace kolvar {
 
 class CameraSystem;
 class CarAudio;
+class CarBody;
 class CarSkidMark;
 class CarSmoke;
 class CarTrigger;
@@ -159,6 +160,8 @@ class GamePlay : public SceneController, public RunPort {
   void OnExitingGame();
   void OnClickWiper();
   void OnLockSpecialClick(SpecialsDB::Type type);
+  /// Shows each special's lock unless it has been bought.
+  void RefreshSpecialLocks();
 
   // The car's effects, extras and repairs (game_play_car.cpp).
 
@@ -355,6 +358,9 @@ class GamePlay : public SceneController, public RunPort {
   void OnStart() override;
   void OnFrame() override;
 
+  /// The car closes on the end of the road built so far: a new chunk comes this far ahead.
+  static constexpr float kChunkAhead = 50;
+
   void SetUpCar();
   void SetUpDriver();
   void DropMudByDistance();
@@ -369,8 +375,28 @@ class GamePlay : public SceneController, public RunPort {
   /// A second-chance page is up, or the run is over.
   bool IsAtEndPage() const;
   void ReportCrashToQuests(EoObstacle& obstacle);
+  void CommentOnCrash();
+  void ForgetWhatEndedTheRun();
   void ClearRoadUpTo(float ahead);
+  void RemoveCrossTraffic();
   void RestartBehindWhiteScreen();
+  void MakePuff(Vec3 at);
+
+  // Where the run meets its road, its objects and its pages (game_play_links.cpp).
+  void FollowCarWithSpawner();
+  void ReactRadio(GameState state);
+  void SplashMud();
+  void ShowNearMissPopUp(Node& object);
+  bool IsTrafficOrPolice(Node& object) const;
+  /// The model of a traffic or bride car that was hit.
+  NpcCarType TrafficModelOf(EoObstacle& obstacle) const;
+  bool IsInCrossRoadSection() const;
+  void ShowWhiteScreen(Callback<> shown);
+  void HideWhiteScreen();
+  void ShowInMirror(EoPassenger& passenger, Vec3 from);
+  void PutShadowUnder(CarBody& body);
+  void ApplyWeather(CarBody& body);
+  void TakeOutOfMirror(EoPassenger& passenger, Vec3 to, Callback<> done);
 
   GameState state_ = GameState::GamePlay;
   GameState state_before_replay_ = GameState::GamePlay;
