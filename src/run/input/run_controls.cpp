@@ -8,22 +8,24 @@ namespace kolvar {
 
 KOLVAR_COMPONENT(RunControls)
 
-void RunControls::OnFrame() {
-  GamePlay* run = GamePlay::Instance;
-  if (listening_ || !run || !run->MyCar) return;
-  listening_ = true;
-  run->MyCar->OnChangeState.Add(this, &RunControls::Refresh);
-  run->OnChangeGameState.Add(this, &RunControls::Refresh);
-  Refresh();
-}
+namespace {
 
-void RunControls::Refresh() {
+/// He may get out only of a taxi that is all but standing.
+constexpr float kStandingSpeed = 1;
+
+}  // namespace
+
+void RunControls::OnFrame() {
   const GamePlay* run = GamePlay::Instance;
-  if (!run || !run->MyCar) return;
-  const bool driving = run->CurrentState() == GamePlay::GameState::GamePlay;
-  const bool out = run->MyCar->CurrentState() == CarState::DriverOut;
-  Driving->SetActive(driving && !out);
-  OnFoot->SetActive(driving && out);
+  const CarMovement* car = run ? run->MyCar.Get() : nullptr;
+  const bool driving = car && run->CurrentState() == GamePlay::GameState::GamePlay;
+  const CarState state = car ? car->CurrentState() : CarState::Off;
+  const bool standing = (state == CarState::WaitForShipmentPassenger ||
+                         state == CarState::Braking) &&
+                        car->CurrentSpeed() < kStandingSpeed;
+  if (GetOut->IsActive() != (driving && standing)) GetOut->SetActive(driving && standing);
+  const bool out = driving && state == CarState::DriverOut;
+  if (OnFoot->IsActive() != out) OnFoot->SetActive(out);
 }
 
 }  // namespace kolvar

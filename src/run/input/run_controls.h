@@ -4,19 +4,17 @@
 
 namespace kolvar {
 
-/// Shows the pedals while the driver sits at the wheel, and the walk buttons while he is out.
+/// The buttons of the driver on foot: the one that lets him out while the taxi stands, and those
+/// that walk him along the pavement and bring him back.
 class RunControls : public Component {
  public:
-  Ref<Node> Driving;
+  Ref<Node> GetOut;
   Ref<Node> OnFoot;
 
-  KOLVAR_FIELDS(Driving, OnFoot)
+  KOLVAR_FIELDS(GetOut, OnFoot)
 
  private:
   void OnFrame() override;
-
-  bool listening_ = false;
-  void Refresh();
 };
 
 }  // namespace kolvar
