@@ -20,9 +20,9 @@ void RunControls::OnFrame() {
   const CarMovement* car = run ? run->MyCar.Get() : nullptr;
   const bool driving = car && run->CurrentState() == GamePlay::GameState::GamePlay;
   const CarState state = car ? car->CurrentState() : CarState::Off;
-  const bool standing = (state == CarState::WaitForShipmentPassenger ||
-                         state == CarState::Braking) &&
-                        car->CurrentSpeed() < kStandingSpeed;
+  const bool standing =
+      (state == CarState::WaitForShipmentPassenger || state == CarState::Braking) &&
+      car->CurrentSpeed() < kStandingSpeed;
   if (GetOut->IsActive() != (driving && standing)) GetOut->SetActive(driving && standing);
   const bool out = driving && state == CarState::DriverOut;
   if (OnFoot->IsActive() != out) OnFoot->SetActive(out);

@@ -63,8 +63,8 @@ TEST_F(RunTest, PaymentsBelowOneCoinAddUpUntilTheyPassOne) {
   };
   // A remainder of exactly 1 is not yet above 1; 1.5 rounds to the even 2. Whole payments leave
   // the remainder of 0.9 alone, so the last 0.2 tips it over.
-  const std::vector<Case> cases = {{0.5f, 0}, {0.5f, 0}, {0.5f, 2}, {0.9f, 0}, {1.4f, 1},
-                                   {2.5f, 2}, {3.5f, 4}, {0.2f, 1}};
+  const std::vector<Case> cases = {{0.5f, 0}, {0.5f, 0}, {0.5f, 2}, {0.9f, 0},
+                                   {1.4f, 1}, {2.5f, 2}, {3.5f, 4}, {0.2f, 1}};
   for (const Case& c : cases) EXPECT_EQ(run_->_getFullCoin(c.coins), c.paid) << c.coins;
 }
 

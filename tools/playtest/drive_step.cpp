@@ -1,0 +1,293 @@
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "car/drive/car_movement.h"
+#include "engine/base/enum_names.h"
+#include "engine/base/log.h"
+#include "engine/physics/collider.h"
+#include "engine/render/screen.h"
+#include "engine/scene/layers.h"
+#include "playtest/driver.h"
+#include "playtest/hands.h"
+#include "playtest/registry.h"
+#include "playtest/target.h"
+#include "run/control/game_play.h"
+#include "run/objects/eo_manager.h"
+#include "run/objects/eo_obstacle.h"
+#include "run/objects/eo_passenger.h"
+#include "run/world/lines.h"
+
+namespace kolvar::playtest {
+namespace {
+
+constexpr char kGas[] = "@InputManager::OnClickDown_Acc";
+constexpr char kBrake[] = "@InputManager::OnClickDown_Brake";
+/// Half the width of a car across the road, with room to spare.
+constexpr float kCarHalfWidth = 1.1f;
+/// The gap the driver keeps to what is ahead, and the seconds of closing speed he adds to it.
+constexpr float kLeastGap = 3;
+constexpr float kSecondsAhead = 2.4f;
+/// The car's half length along the road and its height: what rises above it is overhead.
+constexpr float kCarLength = 2.3f;
+constexpr float kCarHeight = 1.8f;
+/// How far behind the car the driver looks before moving into a lane.
+constexpr float kSideCheckBehind = 3;
+/// A passenger this far ahead is worth changing lanes for.
+constexpr float kPassengerHorizon = 60;
+/// The taxi takes a passenger standing this close along the road.
+constexpr float kBoardingReach = 1.3f;
+/// The speed below which the taxi counts as standing.
+constexpr float kStanding = 0.1f;
+
+/// What cannot be read yet does not hold yet.
+bool Holds(const Condition::Work& condition) {
+  try {
+    return condition().holds;
+  } catch (const Failure&) {
+    return false;
+  }
+}
+
+/// A driver who watches the road as a player would and acts only through the pedals and the pad:
+/// he starts the engine, keeps out of the way of obstacles and traffic, stops for waving
+/// passengers and stops again to let them out. Someone with a parcel he passes by, since fetching
+/// it takes more than pedals, unless he is sent for one. He gives the controls back as soon as the
+/// game asks the player something that pedals cannot answer: a page of its own, or a parcel.
+class CarefulDriver {
+ public:
+  CarefulDriver(Driver& driver, bool for_parcel) : driver_(driver), for_parcel_(for_parcel) {}
+
+  ~CarefulDriver() {
+    try {
+      Lift(gas_);
+      Lift(brake_);
+    } catch (...) {  // The game has quit; there is nothing left to let go of.
+    }
+  }
+
+  /// Until the time is up, or the condition holds.
+  void Drive(double seconds, const Condition::Work& goal) {
+    const double start = Time::RealNow();
+    while (Time::RealNow() < start + seconds) {
+      if (goal && Holds(goal)) return;
+      if (!Decide()) {
+        Log::Info("drive: handed back after {:.1f} s: {}", Time::RealNow() - start, why_);
+        return;
+      }
+      driver_.RunFrames();
+    }
+  }
+
+ private:
+  /// One look at the road. Gives false once the player must answer something else.
+  bool Decide() {
+    GamePlay* run = GamePlay::Instance;
+    if (!run || !run->MyCar) return true;  // Still setting up.
+    using State = GamePlay::GameState;
+    const State state = run->CurrentState();
+    if (state == State::Cinematic) {
+      LetGo();
+      return true;
+    }
+    if (state != State::GamePlay) return HandBack("the run is " + EnumName(state));
+
+    CarMovement& car = *run->MyCar;
+    switch (car.CurrentState()) {
+      case CarState::Off:
+      case CarState::Starting:
+        Lift(brake_);
+        Hold(gas_, kGas);  // The key turns for as long as it is held.
+        return true;
+      case CarState::WaitForShipmentPassenger:
+        return HandBack("a passenger waits for a parcel");
+      case CarState::DriverOut:
+        return HandBack("the driver is out");
+      case CarState::Passenger:
+      case CarState::Crash:
+      case CarState::RotateSlide:
+      case CarState::Fly:
+        Lift(gas_);
+        return true;
+      default:
+        break;
+    }
+    Lift(gas_);
+    Steer(*run, car);
+    return true;
+  }
+
+  void Steer(GamePlay& run, CarMovement& car) {
+    const Vec3 at = car.GetNode()->Position();
+    const float speed = car.CurrentSpeed();
+    const std::vector<float>& lanes = run._lines->LinesZ;
+    const int lane = car.CurrentLine;
+    const bool settled = std::abs(at.z - lanes.at(lane)) < 0.25f;
+    TrackSpeeds();
+
+    // Let out whoever has arrived.
+    for (EoPassenger* rider : PassengersAs<EoPassenger>(car.Passengers)) {
+      if (rider->IsReadyToExit) return Hold(brake_, kBrake);
+    }
+
+    if (!IsClear(at.x, lanes.at(lane), speed)) {
+      if (settled) {
+        for (int other : {lane - 1, lane + 1}) {
+          if (other < 0 || other >= std::ssize(lanes)) continue;
+          if (!IsClear(at.x - kSideCheckBehind, lanes[other], speed)) continue;
+          Lift(brake_);
+          return ChangeLane(other < lane);
+        }
+      }
+      return Hold(brake_, kBrake);
+    }
+
+    EoPassenger* waiting = NextPassenger(car, at.x);
+    if (!waiting) return Lift(brake_);
+    const float dx = waiting->GetNode()->Position().x - at.x;
+    if (lane > 0) {
+      if (settled && IsClear(at.x - kSideCheckBehind, lanes[lane - 1], speed)) ChangeLane(true);
+      return Lift(brake_);
+    }
+    if (dx < -kBoardingReach) {
+      passed_.insert(waiting);
+      return Lift(brake_);
+    }
+    const bool standing = speed < kStanding;
+    if (standing && dx > kBoardingReach) return Lift(brake_);  // Stopped short: roll on.
+    if (dx <= StoppingDistance(speed) + 0.6f) return Hold(brake_, kBrake);
+    Lift(brake_);
+  }
+
+  /// Whether the car, from `x` at `speed`, would reach nothing in that lane's band soon. What
+  /// drives ahead as fast as the car, or faster, is no danger.
+  bool IsClear(float x, float lane_z, float speed) const {
+    const EoManager* spawner = EoManager::Instance;
+    if (!spawner) return true;
+    const int obstacles = Layers::Index("Obstacle");
+    for (const Ref<EoBase>& object : spawner->ActiveObjects) {
+      if (!object || !object->GetNode()->IsActiveInWorld()) continue;
+      if (!dynamic_cast<const EoObstacle*>(object.Get())) continue;
+      const auto moving = speeds_.find(object.Get());
+      const float own = moving == speeds_.end() ? 0.f : moving->second.speed;
+      const float closing = std::max(speed - own, 0.f);
+      const float reach = kLeastGap + closing * kSecondsAhead;
+      for (const Collider* collider : object->GetNode()->GetAllBelow<Collider>()) {
+        if (collider->trigger || collider->GetNode()->Layer() != obstacles) continue;
+        const Collider::Bounds box = collider->WorldBounds();
+        if (box.center.y - box.size.y / 2 > kCarHeight) continue;  // A footbridge overhead.
+        const bool across = std::abs(box.center.z - lane_z) < box.size.z / 2 + kCarHalfWidth;
+        const float near_end = box.center.x - box.size.x / 2;
+        const float far_end = box.center.x + box.size.x / 2;
+        if (across && far_end > x - kCarLength && near_end < x + kCarLength + reach) return false;
+      }
+    }
+    return true;
+  }
+
+  /// How fast each road object moves along the road, from frame to frame.
+  void TrackSpeeds() {
+    const EoManager* spawner = EoManager::Instance;
+    if (!spawner) return;
+    const double now = Time::Now();
+    for (const Ref<EoBase>& object : spawner->ActiveObjects) {
+      if (!object) continue;
+      const float x = object->GetNode()->Position().x;
+      auto [seen, fresh] = speeds_.try_emplace(object.Get(), Seen{x, now, 0});
+      const double dt = now - seen->second.at;
+      if (!fresh && dt > 0) {
+        seen->second.speed = static_cast<float>((x - seen->second.x) / dt);
+        seen->second.x = x;
+        seen->second.at = now;
+      }
+    }
+  }
+
+  EoPassenger* NextPassenger(const CarMovement& car, float x) {
+    if (car.CarIsFull()) return nullptr;
+    const EoManager* spawner = EoManager::Instance;
+    if (!spawner) return nullptr;
+    EoPassenger* nearest = nullptr;
+    for (const Ref<EoBase>& object : spawner->ActiveObjects) {
+      auto* passenger = dynamic_cast<EoPassenger*>(object.Get());
+      if (!passenger || passenger->IsUsed || passenger->InCab || passenger->IsExited) continue;
+      if (passed_.contains(passenger) || !passenger->GetNode()->IsActiveInWorld()) continue;
+      if (passenger->ShipmentIconObj->IsActive() != for_parcel_) continue;
+      const float dx = passenger->GetNode()->Position().x - x;
+      if (dx < -kBoardingReach || dx > kPassengerHorizon) continue;
+      if (!nearest || dx < nearest->GetNode()->Position().x - x) nearest = passenger;
+    }
+    return nearest;
+  }
+
+  /// How far the car rolls while braking from `speed`, by what braking has shown so far.
+  float StoppingDistance(float speed) {
+    if (brake_ && last_speed_ > speed) {
+      const float measured = (last_speed_ - speed) * Time::kFramesPerSecond;
+      deceleration_ = std::clamp(0.8f * deceleration_ + 0.2f * measured, 1.f, 40.f);
+    }
+    last_speed_ = speed;
+    return speed * speed / (2 * deceleration_);
+  }
+
+  void ChangeLane(bool towards_lane_zero) {
+    Swipe(driver_, Screen::Size() / 2.f, Vec2(0, towards_lane_zero ? 1 : -1));
+  }
+
+  /// Waits, as a player would, while a page slides in over the control or the screen is dark.
+  void Hold(std::optional<int>& finger, const char* control) {
+    if (finger) return;
+    for (Node* shown : Target(control).Shown()) {
+      if (WhyUnreachable(*shown)) continue;
+      finger = PutFingerDown(driver_, Target(control).PointToPress());
+      return;
+    }
+  }
+
+  void Lift(std::optional<int>& finger) {
+    if (finger) LiftFinger(driver_, *std::exchange(finger, std::nullopt));
+  }
+
+  bool HandBack(std::string why) {
+    LetGo();
+    why_ = std::move(why);
+    return false;
+  }
+
+  void LetGo() {
+    Lift(gas_);
+    Lift(brake_);
+  }
+
+  Driver& driver_;
+  const bool for_parcel_;
+  std::optional<int> gas_, brake_;
+  std::set<const EoPassenger*> passed_;
+  struct Seen {
+    float x;
+    double at;
+    float speed;
+  };
+  std::map<const EoBase*, Seen> speeds_;
+  std::string why_;
+  float deceleration_ = 6;
+  float last_speed_ = 0;
+};
+
+const Step kDrive("drive SECONDS [for parcel] [until CONDITION]", [](Driver& driver, Words& words) {
+  const double seconds = words.Seconds();
+  const bool for_parcel = words.Accept("for");
+  if (for_parcel && !words.Accept("parcel"))
+    throw Failure("a driver can be sent only for a parcel");
+  Condition::Work goal;
+  if (words.Accept("until")) goal = Condition::Read(driver, words);
+  return [&driver, seconds, for_parcel, goal] {
+    driver.EnsureStarted();
+    CarefulDriver(driver, for_parcel).Drive(seconds, goal);
+  };
+});
+
+}  // namespace
+}  // namespace kolvar::playtest
