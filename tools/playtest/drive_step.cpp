@@ -26,15 +26,17 @@ namespace {
 constexpr char kGas[] = "@InputManager::OnClickDown_Acc";
 constexpr char kBrake[] = "@InputManager::OnClickDown_Brake";
 /// Half the width of a car across the road, with room to spare.
-constexpr float kCarHalfWidth = 1.1f;
+constexpr float kCarHalfWidth = 0.85f;
 /// The gap the driver keeps to what is ahead, and the seconds of closing speed he adds to it.
 constexpr float kLeastGap = 3;
 constexpr float kSecondsAhead = 2.4f;
 /// The car's half length along the road and its height: what rises above it is overhead.
 constexpr float kCarLength = 2.3f;
 constexpr float kCarHeight = 1.8f;
-/// How far behind the car the driver looks before moving into a lane.
+/// How far behind the car the driver looks before moving into a lane, and how many seconds he
+/// stands behind a blocked lane before he stops looking back.
 constexpr float kSideCheckBehind = 3;
+constexpr float kPatience = 2;
 /// A passenger this far ahead is worth changing lanes for.
 constexpr float kPassengerHorizon = 60;
 /// The taxi takes a passenger standing this close along the road.
@@ -133,16 +135,21 @@ class CarefulDriver {
     }
 
     if (!IsClear(at.x, lanes.at(lane), speed)) {
+      // Standing behind something that does not move, he looks only ahead before pulling out.
+      if (speed < kStanding) stuck_for_ += Time::kRealDelta;
+      const float behind = stuck_for_ > kPatience ? 0.f : kSideCheckBehind;
       if (settled) {
         for (int other : {lane - 1, lane + 1}) {
           if (other < 0 || other >= std::ssize(lanes)) continue;
-          if (!IsClear(at.x - kSideCheckBehind, lanes[other], speed)) continue;
+          if (!IsClear(at.x - behind, lanes[other], speed)) continue;
           Lift(brake_);
+          stuck_for_ = 0;
           return ChangeLane(other < lane);
         }
       }
       return Hold(brake_, kBrake);
     }
+    stuck_for_ = 0;
 
     EoPassenger* waiting = NextPassenger(car, at.x);
     if (!waiting) return Lift(brake_);
@@ -272,6 +279,7 @@ class CarefulDriver {
   };
   std::map<const EoBase*, Seen> speeds_;
   std::string why_;
+  float stuck_for_ = 0;
   float deceleration_ = 6;
   float last_speed_ = 0;
 };
