@@ -9,52 +9,10 @@
 #include "engine/scene/scene_loader.h"
 #include "run/control/story_database.h"
 #include "run/control/story_day_time.h"
-#include "support/core_test.h"
+#include "run/run_test.h"
 
 namespace kolvar {
 namespace {
-
-/// The run scene on a booted game, with no map below it: the road and its set-up never come, so
-/// each test hands the run what it needs.
-class RunTest : public CoreTest {
- protected:
-  void SetUp() override {
-    Boot();
-    MainManager& game = *MainManager::Instance;
-    game.MapEnvironmentName.clear();
-    game.CurrentCityPoint.MapSceneName.clear();
-    SceneLoader::Load("GamePlay");
-    Step(3);
-    run_ = GamePlay::Instance;
-    ASSERT_TRUE(run_);
-  }
-
-  void TearDown() override {
-    MainManager::Instance->IsStoryGame = false;
-    Time::SetScale(1);
-  }
-
-  static int Wallet() { return CoinSystem::Instance->Coin; }
-
-  /// A story run whose car's owner takes this share.
-  static void TakeStoryCut(float cut) {
-    Story_Database& story = *Story_Database::Instance;
-    story.CarShareCuts.assign(story.Cars.size(), cut);
-    MainManager::Instance->IsStoryGame = true;
-  }
-
-  std::vector<AnalyticsEvent> LevelEnds() const {
-    std::vector<AnalyticsEvent> ends;
-    for (const AnalyticsEvent& event : analytics_) {
-      if (event.kind == AnalyticsEvent::Kind::Progression && event.texts.at(0) == "Fail") {
-        ends.push_back(event);
-      }
-    }
-    return ends;
-  }
-
-  GamePlay* run_ = nullptr;
-};
 
 TEST_F(RunTest, PaymentsBelowOneCoinAddUpUntilTheyPassOne) {
   struct Case {
