@@ -73,11 +73,12 @@ void EoPassenger::Spawn(const std::string& id, Vec3 pos, int line_index) {
   SetFigureBool("WantCab", true);
   SetFigureBool("Angry", false);
 
-  const NecessaryInfo& tuning = *NecessaryInfo::Instance;
   CurrentDistance = 0;
   meter_ = 0;
-  TargetDistance = Random::Range(tuning.MinPassengerTrip, tuning.MaxPassengerTrip);
-  WithShipment = Random::Value() < tuning.ShipmentChance();
+  // A street shown without the game's services has people who wave and go nowhere.
+  const NecessaryInfo* tuning = NecessaryInfo::Instance;
+  TargetDistance = tuning ? Random::Range(tuning->MinPassengerTrip, tuning->MaxPassengerTrip) : 0;
+  WithShipment = tuning && Random::Value() < tuning->ShipmentChance();
   ShipmentIndex = WithShipment ? Random::Range(0, 2) : 0;
   ShipmentIconObj->SetActive(WithShipment);
 }

@@ -71,8 +71,9 @@ void EoPasser::Escape() {
   if (NecessaryInfo::Instance && Honor::Instance) {
     Honor::Instance->Decrease(NecessaryInfo::Instance->PasserHonorDecrease);
   }
-  if (Random::Value() < kDriverSwearChance) {
-    // The driver's swearing joins when the run's voices do.
+  GamePlay* run = GamePlay::Instance;
+  if (Random::Value() < kDriverSwearChance && run && run->MyDriverVoice) {
+    run->MyDriverVoice->Play(DriverVoice::VoiceType::aber_fosh);
   } else if (MyAvatar->MyVoiceInstance) {
     MyAvatar->MyVoiceInstance->Play(NpcVoice::VoiceType::tarsidan);
   }

@@ -15,8 +15,7 @@ void NpcVoice::Play(VoiceType type) {
   line->AudioPart.MaxWait = kMaxWait;
   // Reaching the place always cuts in, since the passenger is leaving.
   const bool instant = type == VoiceType::piade_shodan || line->Instant;
-  // The run's voice queue speaks it once the queue plays.
-  static_cast<void>(instant);
+  AudioManager::Instance->Play(this, line->AudioPart, instant);
 }
 
 }  // namespace kolvar

@@ -4,7 +4,6 @@
 
 #include "car/drive/car_movement.h"
 #include "core/boot/necessary_info.h"
-#include "core/quests/quest_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/base/random.h"
 #include "engine/content/register.h"
@@ -161,7 +160,7 @@ void CarNPC::OnHorn(float x, int lane) {
   if (lane != CurrentLine || ahead <= 0 || ahead >= reach) return;
   const float chance = NecessaryInfo::Instance ? NecessaryInfo::Instance->NpcChanceToChangeLine : 0;
   if (Random::Value() < chance) AnalyseForHorn();
-  if (QuestManager::Instance) QuestManager::Instance->HornForCar(MyNpcCarType);
+  if (GamePlay* run = GamePlay::Instance) run->OnNpcCarGetHorn(MyNpcCarType);
 }
 
 void CarNPC::OnFrame() {

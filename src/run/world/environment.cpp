@@ -39,7 +39,7 @@ void Environment::OnStart() {
 
 void Environment::_SetLanes() {
   ground->SetLanes(kRunLanes);
-  // The run controller takes the road from here once it sets runs up.
+  if (GamePlay::Instance) GamePlay::Instance->EnvironmentLoaded(this);
 }
 
 std::vector<float> Environment::SetLanesCount(int lanes) { return ground->SetLanes(lanes); }
