@@ -141,7 +141,7 @@ class CarefulDriver {
       if (settled) {
         for (int other : {lane - 1, lane + 1}) {
           if (other < 0 || other >= std::ssize(lanes)) continue;
-          if (!IsClear(at.x - behind, lanes[other], speed)) continue;
+          if (!IsClear(at.x, lanes[other], speed, behind)) continue;
           Lift(brake_);
           stuck_for_ = 0;
           return ChangeLane(other < lane);
@@ -155,7 +155,7 @@ class CarefulDriver {
     if (!waiting) return Lift(brake_);
     const float dx = waiting->GetNode()->Position().x - at.x;
     if (lane > 0) {
-      if (settled && IsClear(at.x - kSideCheckBehind, lanes[lane - 1], speed)) ChangeLane(true);
+      if (settled && IsClear(at.x, lanes[lane - 1], speed, kSideCheckBehind)) ChangeLane(true);
       return Lift(brake_);
     }
     if (dx < -kBoardingReach) {
@@ -170,7 +170,7 @@ class CarefulDriver {
 
   /// Whether the car, from `x` at `speed`, would reach nothing in that lane's band soon. What
   /// drives ahead as fast as the car, or faster, is no danger.
-  bool IsClear(float x, float lane_z, float speed) const {
+  bool IsClear(float x, float lane_z, float speed, float behind = 0) const {
     const EoManager* spawner = EoManager::Instance;
     if (!spawner) return true;
     const int obstacles = Layers::Index("Obstacle");
@@ -181,6 +181,8 @@ class CarefulDriver {
       const float own = moving == speeds_.end() ? 0.f : moving->second.speed;
       const float closing = std::max(speed - own, 0.f);
       const float reach = kLeastGap + closing * kSecondsAhead;
+      // What comes up from behind faster than the car needs room too.
+      const float rear = behind + std::max(own - speed, 0.f) * kSecondsAhead;
       for (const Collider* collider : object->GetNode()->GetAllBelow<Collider>()) {
         if (collider->trigger || collider->GetNode()->Layer() != obstacles) continue;
         const Collider::Bounds box = collider->WorldBounds();
@@ -188,7 +190,9 @@ class CarefulDriver {
         const bool across = std::abs(box.center.z - lane_z) < box.size.z / 2 + kCarHalfWidth;
         const float near_end = box.center.x - box.size.x / 2;
         const float far_end = box.center.x + box.size.x / 2;
-        if (across && far_end > x - kCarLength && near_end < x + kCarLength + reach) return false;
+        if (across && far_end > x - kCarLength - rear && near_end < x + kCarLength + reach) {
+          return false;
+        }
       }
     }
     return true;
