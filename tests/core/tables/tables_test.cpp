@@ -77,6 +77,15 @@ TEST_F(Tables, SellSpecialsPacksTracksAndHorns) {
   EXPECT_EQ(audio.Horns[0].Price, 0);
   EXPECT_EQ(audio.Musics[2].Name, "Music 3");
   EXPECT_EQ(audio.Horns[0].Name, "Horn 1");
+
+  // The store shows each of them by its own picture.
+  std::set<std::string> pictures;
+  for (const auto* list : {&audio.Musics, &audio.Horns}) {
+    for (const AudioDB::MusicItem& item : *list) {
+      EXPECT_TRUE(item.Avatar) << item.Name;
+      EXPECT_TRUE(pictures.insert(item.Avatar.Name()).second) << item.Name;
+    }
+  }
 }
 
 TEST_F(Tables, KeepOwnershipUnderTheRecordsName) {
