@@ -3,6 +3,7 @@
 #include "car/drive/car_movement.h"
 #include "car/model/car_body.h"
 #include "car/model/car_consumables.h"
+#include "car/model/car_part.h"
 #include "core/storage/coin_system.h"
 #include "core/storage/player_info.h"
 #include "core/text/math_helper.h"
@@ -19,6 +20,8 @@
 #include "meta/garage/display_car.h"
 #include "meta/garage/garage_clamp_blade.h"
 #include "meta/garage/garage_rigs.h"
+#include "meta/garage/garage_ui_repair_button.h"
+#include "meta/garage/gs_ui_car_info.h"
 #include "meta/store/store_scene.h"
 #include "run/hud/garage_ui_info_slider.h"
 
@@ -118,6 +121,7 @@ void GarageScene::RefreshMainUI() {
     BrakePadSlider->SetValue(wear.BrakePad / CarConsumables::kFull);
     BodySlider->SetValue(CurrentCar->BodyClass->GetBodyHealth());
   }
+  RefreshRepairButton();
   NextCarButton->SetActive(CurrentCarIndex < std::ssize(Cars) - 1);
   PreviusCarButton->SetActive(CurrentCarIndex > 0);
   RefreshSelectCarButton();

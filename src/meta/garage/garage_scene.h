@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/tables/cars_db.h"
+#include "engine/content/template.h"
 #include "meta/store/store_tab_base.h"
 
 namespace kolvar {
@@ -11,6 +12,9 @@ namespace kolvar {
 class Animator;
 class Button;
 class CarMovement;
+class CarPart;
+class GS_UI_CarInfo;
+class Garage_UI_RepairButton;
 class Garage_UI_Info_Slider;
 class Garage_Camera;
 class Garage_ClampBlade;
@@ -51,6 +55,18 @@ class GarageScene : public StoreTabBase {
   Ref<Node> NextCarButton;
   Ref<Node> PreviusCarButton;
 
+  // Body repair (garage_scene_repair.cpp).
+  Ref<GS_UI_CarInfo> CarInfo;   ///< The condition panel with its service buttons.
+  float DancePartTime = 0.45f;  ///< Seconds of one leg of the chosen part's pulse.
+  Template<> RepairEffect;      ///< Sparkles that rise off a part put back.
+  Ref<Text> UI_RepairPage_PartName;
+  Ref<Text> UI_RepairPage_RepairButtonText;
+  Ref<Text> UI_RepairPage_RepairAllButtonText;
+  Ref<Garage_UI_RepairButton> RepairBodyPartButton;
+  Ref<Garage_UI_RepairButton> RepairAllBodyPartsButton;
+  std::vector<Ref<CarPart>> CarParts;  ///< The shown car's dropped parts.
+  int currentIndexPart = -1;
+
   int CurrentCarIndex = 0;
   std::vector<CarsDB::CarClass> Cars;
   std::vector<std::string> CarIDs;
@@ -68,8 +84,15 @@ class GarageScene : public StoreTabBase {
   void OnNextCarClick();
   void OnPreviusCarClick();
   void OnSelectCarClick();
-  void OnGoToRepairState() { SetCurrentState(State::BodyRepair); }
-  void OnBackToCars() { SetCurrentState(State::Cars); }
+  void OnGoToRepairState();
+  void OnBackToCars() { BackToMainState(); }
+  void Refresh_Cars_DamagedParts();
+  void SetCurrentPart(int index);
+  void OnNextCarClick_Parts();
+  void OnPreviusCarClick_Parts();
+  void OnRepairPartClick();
+  void OnRepairAllParts();
+  void BackToMainState();
   /// The close-up camera comes round for the car's decorations.
   void OnClickGoAccessoryPage();
   void CloseAccessoryPage();
@@ -79,9 +102,15 @@ class GarageScene : public StoreTabBase {
                 SpeedCAMERA, ParentOfCars, Optional(CarSeat), ParentOfCarsAnimator, MainUI,
                 RepairUI, Optional(RepairBodyButton), UI_MainPage_SelectCarButton_Text,
                 CarTitleText, CarClassNameText, PileSlider, OilSlider, TireSlider, BrakePadSlider,
-                BodySlider, NextCarButton, PreviusCarButton)
+                BodySlider, NextCarButton, PreviusCarButton, Optional(CarInfo), DancePartTime,
+                Optional(RepairEffect), Optional(UI_RepairPage_PartName),
+                Optional(UI_RepairPage_RepairButtonText),
+                Optional(UI_RepairPage_RepairAllButtonText), Optional(RepairBodyPartButton),
+                Optional(RepairAllBodyPartsButton))
   KOLVAR_OPERATIONS(OnNextCarClick, OnPreviusCarClick, OnSelectCarClick, OnGoToRepairState,
-                    OnBackToCars, OnClickGoAccessoryPage, CloseAccessoryPage, OnClickPhotoMode)
+                    OnBackToCars, OnClickGoAccessoryPage, CloseAccessoryPage, OnClickPhotoMode,
+                    OnNextCarClick_Parts, OnPreviusCarClick_Parts, OnRepairPartClick,
+                    OnRepairAllParts, BackToMainState)
 
  private:
   void OnCreate() override { Instance = this; }
@@ -89,7 +118,13 @@ class GarageScene : public StoreTabBase {
   void OnFrame() override;
   void OnDestroy() override;
 
+  /// After a repair, the list is read again once the sparks have had their moment.
+  void OnRepairPartClick_wait();
+  void PutBack(CarPart& part);
+  void RefreshRepairButton();
+
   State state_ = State::Cars;
+  Ref<CarPart> selected_part_;
   Ref<Node> anchor_;  ///< What the garage camera follows.
   float follow_speed_ = 0;
 };
