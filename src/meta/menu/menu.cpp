@@ -24,6 +24,7 @@
 #include "meta/menu/menu_ui_city.h"
 #include "meta/rewards/buy_car_showcase.h"
 #include "meta/rewards/daily_wheel.h"
+#include "meta/rewards/flag_gifts.h"
 #include "meta/rewards/gift_phone.h"
 #include "meta/rewards/holiday_offer.h"
 
@@ -107,8 +108,18 @@ void Menu::Instance_OnGiftEvent() {
     last = on;
     if (button) button->SetActive(on);
   };
+  if (WantedPage) {
+    for (int poster = 0; poster < 3; ++poster) {
+      if (!has("WantedPoster" + std::to_string(poster))) continue;
+      WantedPage->Active(poster);
+      break;
+    }
+  }
   follow("RamadanEvent", RamadanLastStatus, RamadanButtonObj);
   follow("EidyOffer", EidyOfferLastStatus, EidyOfferButtonObj);
+  if (IsFirstLaunchBeforeFirstCar()) return;
+  if (DerbyGiftPage && !DerbyGiftPage->IsDone() && has("DerbyGift")) DerbyGiftPage->Active();
+  if (EidyGiftPage && !EidyGiftPage->IsDone() && has("EidyGift")) EidyGiftPage->Active();
 }
 
 void Menu::RefreshRateButton() {

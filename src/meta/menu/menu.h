@@ -13,7 +13,9 @@ class Animator;
 class Canvas;
 class CreditsWindow;
 class LoginPageMenu;
+class DerbyGiftPage;
 class MenuDailyReward;
+class WantedPage;
 class Menu_Settings;
 class Menu_Stories;
 class Menu_UI_City;
@@ -40,6 +42,9 @@ class Menu : public SceneController {
   Ref<Node> RamadanButtonObj;
   Ref<Menu_Stories> Stories;
   Ref<MenuDailyReward> MyDailyRewardPage;
+  Ref<kolvar::DerbyGiftPage> DerbyGiftPage;
+  Ref<kolvar::DerbyGiftPage> EidyGiftPage;
+  Ref<kolvar::WantedPage> WantedPage;
 
   Saved<bool> EidyOfferLastStatus{"EidyOfferLastStatus"};
   Saved<bool> RamadanLastStatus{"RamadanLastStatus"};
@@ -73,7 +78,8 @@ class Menu : public SceneController {
 
   KOLVAR_FIELDS(MyCanvas, MainPage, City, MyLoginPage, SettingsPage, CreditsPage, RateButtonObj,
                 RateButtonAnimator, MyRatePage, Optional(EidyOfferButtonObj),
-                Optional(RamadanButtonObj), Optional(Stories), Optional(MyDailyRewardPage))
+                Optional(RamadanButtonObj), Optional(Stories), Optional(MyDailyRewardPage),
+                Optional(DerbyGiftPage), Optional(EidyGiftPage), Optional(WantedPage))
   KOLVAR_OPERATIONS(OnClickPlay, OnClickGarage, OnClickExit, OnStoryClick, ShowMainPage,
                     OnSignNameForFirstTime, OpenSpinWheelPage, OnEidyOfferClick)
 
