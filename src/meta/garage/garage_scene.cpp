@@ -20,6 +20,7 @@
 #include "meta/garage/display_car.h"
 #include "meta/garage/garage_clamp_blade.h"
 #include "meta/garage/garage_rigs.h"
+#include "meta/garage/garage_ui_accessories.h"
 #include "meta/garage/garage_ui_repair_button.h"
 #include "meta/garage/gs_ui_car_info.h"
 #include "meta/store/store_scene.h"
@@ -149,9 +150,11 @@ void GarageScene::OnSelectCarClick() {
 void GarageScene::OnClickGoAccessoryPage() {
   MyCamera->Active();
   SetCurrentState(State::BodyAccessory);
+  if (AccessoriesPage && CurrentCar) AccessoriesPage->Active(*CurrentCar);
 }
 
 void GarageScene::CloseAccessoryPage() {
+  if (AccessoriesPage) AccessoriesPage->Deactive();
   MyCamera->Deactive();
   SetCurrentState(State::Cars);
 }
