@@ -11,6 +11,8 @@
 #include "run/objects/eo_manager.h"
 #include "run/objects/eo_obstacle.h"
 #include "run/objects/eo_passenger.h"
+#include "run/traffic/car_npc.h"
+#include "run/traffic/cross_road_car_npc.h"
 
 namespace kolvar {
 
@@ -52,8 +54,13 @@ void GamePlay::Car_EnterCollision(CarMovement& car, Node& other, Vec3 point) {
   AfterCrashDestroyOtherThreads();
 }
 
-// Traffic models come with the traffic cars; until then each counts as the first.
-NpcCarType GamePlay::TrafficModelOf(EoObstacle& /*obstacle*/) const { return NpcCarType{}; }
+NpcCarType GamePlay::TrafficModelOf(EoObstacle& obstacle) const {
+  if (const auto* traffic = dynamic_cast<const CarNPC*>(&obstacle)) return traffic->MyNpcCarType;
+  if (const auto* cross = dynamic_cast<const CrossRoadCarNPC*>(&obstacle)) {
+    return cross->MyNpcCarType;
+  }
+  return NpcCarType{};
+}
 
 void GamePlay::MakeParticle(Vec3 pos) {
   if (!CrashSmokeParticle) return;
