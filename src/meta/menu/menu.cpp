@@ -27,6 +27,7 @@
 #include "meta/rewards/flag_gifts.h"
 #include "meta/rewards/gift_phone.h"
 #include "meta/rewards/holiday_offer.h"
+#include "meta/rewards/ramadan.h"
 
 namespace kolvar {
 
@@ -52,6 +53,10 @@ void Menu::OnStart() {
   }
   CoinSystem::Instance->SetState(CoinSystem::VisibilityState::IsShowen);
   if (MyDailyRewardPage) MyDailyRewardPage->OnCloseClick();
+  if (SeasonMenuPort* season = SeasonMenuPort::Attached.Get()) {
+    season->HideCounter();
+    season->HideGameOver();
+  }
 
   MyLoginPage->GetNode()->SetActive(IsFirstLaunchBeforeFirstCar());
 
@@ -91,6 +96,11 @@ void Menu::Instance_OnConnectEvent() {
 
 void Menu::OpenSpinWheelPage() {
   if (MyDailyRewardPage) MyDailyRewardPage->Active(MenuDailyReward::Type::SpinWheel);
+}
+
+void Menu::OnRamadanClick() {
+  if (RamadanSystem::Instance && RamadanSystem::Instance->Menu)
+    RamadanSystem::Instance->Menu->ActiveMenu();
 }
 
 void Menu::OnEidyOfferClick() {

@@ -75,13 +75,14 @@ class Menu : public SceneController {
   void ShowRatePage();
   void OpenSpinWheelPage();
   void OnEidyOfferClick();
+  void OnRamadanClick();
 
   KOLVAR_FIELDS(MyCanvas, MainPage, City, MyLoginPage, SettingsPage, CreditsPage, RateButtonObj,
                 RateButtonAnimator, MyRatePage, Optional(EidyOfferButtonObj),
                 Optional(RamadanButtonObj), Optional(Stories), Optional(MyDailyRewardPage),
                 Optional(DerbyGiftPage), Optional(EidyGiftPage), Optional(WantedPage))
   KOLVAR_OPERATIONS(OnClickPlay, OnClickGarage, OnClickExit, OnStoryClick, ShowMainPage,
-                    OnSignNameForFirstTime, OpenSpinWheelPage, OnEidyOfferClick)
+                    OnSignNameForFirstTime, OpenSpinWheelPage, OnEidyOfferClick, OnRamadanClick)
 
  private:
   void OnSceneCreate() override { Instance = this; }
