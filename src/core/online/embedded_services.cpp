@@ -156,6 +156,13 @@ HttpResponse Prices(const std::string& path) {
                          {"purchases", purchases ? *purchases : Json(Json::List{})}});
 }
 
+/// The promotion feed, as plain text.
+HttpResponse Promotion(const std::string& path) {
+  if (path != "/Products/Tarvo.xml") return Refuse(kNotFound, "There is no such page");
+  const Json& feed = Content::Read("services/promotion")["feed"];
+  return HttpResponse::Success(feed.IsString() ? feed.AsString() : "");
+}
+
 }  // namespace
 
 HttpResponse EmbeddedServices::Answer(const std::string& service, const std::string& path,
@@ -165,6 +172,7 @@ HttpResponse EmbeddedServices::Answer(const std::string& service, const std::str
   if (service == "time") return Time(path);
   if (service == "gifts") return Gifts(path, request);
   if (service == "prices") return Prices(path);
+  if (service == "promotion") return Promotion(path);
   return Refuse(kNotFound, "This service is not kept inside the game");
 }
 

@@ -22,6 +22,7 @@
 #include "meta/menu/menu_pages.h"
 #include "meta/menu/menu_settings.h"
 #include "meta/menu/menu_ui_city.h"
+#include "meta/online/promotion.h"
 #include "meta/rewards/buy_car_showcase.h"
 #include "meta/rewards/daily_wheel.h"
 #include "meta/rewards/flag_gifts.h"
@@ -76,6 +77,19 @@ void Menu::OnStart() {
   NuboGames::Phone::OnCollected.Add(this, &Menu::Phone_OnCollected);
   server.CheckForUpdate();
 
+  if (_nuboAdButtonObj) _nuboAdButtonObj->SetActive(false);
+  if (auto* promotion = ZodanPT::PromoteSystem::Instance.Get()) {
+    if (promotion->IsReady()) {
+      zodanAd();
+    } else {
+      promotion->OnReady.Add(this, [this] {
+        ZodanPT::PromoteSystem::Instance->OnReady.Remove(this);
+        zodanAd();
+      });
+    }
+    promotion->OnRewardCoin.Add(this, [](int coins) { CoinSystem::Instance->AddCoin(coins); });
+  }
+
   if (Stories) {
     if (manager.ShowStoryPage) {
       Stories->Active();
@@ -101,6 +115,15 @@ void Menu::OpenSpinWheelPage() {
 void Menu::OnRamadanClick() {
   if (RamadanSystem::Instance && RamadanSystem::Instance->Menu)
     RamadanSystem::Instance->Menu->ActiveMenu();
+}
+
+void Menu::zodanAd() {
+  if (_nuboAdButtonObj) _nuboAdButtonObj->SetActive(true);
+  if (ZodanPT::PromoteSystem::Instance) ZodanPT::PromoteSystem::Instance->ShowBanner();
+}
+
+void Menu::OnNuboAdClick() {
+  if (ZodanPT::PromoteSystem::Instance) ZodanPT::PromoteSystem::Instance->ShowStore();
 }
 
 void Menu::OnEidyOfferClick() {

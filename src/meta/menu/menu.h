@@ -41,6 +41,7 @@ class Menu : public SceneController {
   Ref<Node> EidyOfferButtonObj;
   Ref<Node> RamadanButtonObj;
   Ref<Menu_Stories> Stories;
+  Ref<Node> _nuboAdButtonObj;  ///< Hidden until the promotion is ready.
   Ref<MenuDailyReward> MyDailyRewardPage;
   Ref<kolvar::DerbyGiftPage> DerbyGiftPage;
   Ref<kolvar::DerbyGiftPage> EidyGiftPage;
@@ -76,13 +77,16 @@ class Menu : public SceneController {
   void OpenSpinWheelPage();
   void OnEidyOfferClick();
   void OnRamadanClick();
+  void OnNuboAdClick();
 
   KOLVAR_FIELDS(MyCanvas, MainPage, City, MyLoginPage, SettingsPage, CreditsPage, RateButtonObj,
                 RateButtonAnimator, MyRatePage, Optional(EidyOfferButtonObj),
                 Optional(RamadanButtonObj), Optional(Stories), Optional(MyDailyRewardPage),
-                Optional(DerbyGiftPage), Optional(EidyGiftPage), Optional(WantedPage))
+                Optional(DerbyGiftPage), Optional(EidyGiftPage), Optional(WantedPage),
+                Optional(_nuboAdButtonObj))
   KOLVAR_OPERATIONS(OnClickPlay, OnClickGarage, OnClickExit, OnStoryClick, ShowMainPage,
-                    OnSignNameForFirstTime, OpenSpinWheelPage, OnEidyOfferClick, OnRamadanClick)
+                    OnSignNameForFirstTime, OpenSpinWheelPage, OnEidyOfferClick, OnRamadanClick,
+                    OnNuboAdClick)
 
  private:
   void OnSceneCreate() override { Instance = this; }
@@ -94,6 +98,8 @@ class Menu : public SceneController {
   void Instance_OnGiftEvent();
   /// The backend has logged in.
   void Instance_OnConnectEvent();
+  /// The promotion is ready: its button shows, and its banner when it may.
+  void zodanAd();
 
   Pages current_page_ = Pages::Main;
 };
