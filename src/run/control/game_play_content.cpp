@@ -19,6 +19,7 @@
 #include "run/input/input_manager.h"
 #include "run/objects/driver_controller.h"
 #include "run/objects/eo_manager.h"
+#include "run/tutorial/tutorial_class.h"
 #include "run/world/lines.h"
 
 namespace kolvar {
@@ -33,7 +34,7 @@ void GamePlay::ListFields(List& list) {
       "ObstacleLayer, CurrentControll, GameOverMusicSource, CrashAudioSource, "
       "RepairParticlePrefab, CrashSmokeParticle, EnterPassengerParticlePrefab, "
       "Extras_MoenyParticle, Extras_ExtraSpeedParticle, BumperAudioSource, LandCarSfx, "
-      "CarFlyCurve, CarFlyForwardMove, CarFlyCloudParticle, CarFlyCoinCount",
+      "CarFlyCurve, CarFlyForwardMove, CarFlyCloudParticle, CarFlyCoinCount, MyTutorialClass",
       _lines, _Camera, _InputManager, Optional(MyEoManager), Optional(MyUI), Optional(MyMirror),
       Optional(MyRadioPlayer), Optional(_dayTime), Optional(MyWeather), Optional(DirtyScreen),
       Optional(CarShadow), SpecialLocks, Optional(SpecialsBuyPage), MyCarTrigger,
@@ -44,7 +45,8 @@ void GamePlay::ListFields(List& list) {
       Optional(RepairParticlePrefab), Optional(CrashSmokeParticle),
       Optional(EnterPassengerParticlePrefab), Optional(Extras_MoenyParticle),
       Optional(Extras_ExtraSpeedParticle), Optional(BumperAudioSource), Optional(LandCarSfx),
-      CarFlyCurve, CarFlyForwardMove, Optional(CarFlyCloudParticle), CarFlyCoinCount);
+      CarFlyCurve, CarFlyForwardMove, Optional(CarFlyCloudParticle), CarFlyCoinCount,
+      Optional(MyTutorialClass));
 }
 
 template <class Self, class List>
@@ -54,7 +56,7 @@ void GamePlay::ListOperations(List& kolvar_list) {
       GoToDriverMode, ExitDriverMode, GoRefillDriver, ExitRefillDriverMode, OnRefillFuel,
       AcceptSecondChance, RejectSecondChance, TryAgainFuel_Result, GoTryAgainPage, EndSlowMotion,
       OnClickWiper, PlayRadio, StopRadio, SetCameraLayout, Car_GoLeftLine, Car_GoRightLine,
-      RepairBody, RefreshCarConsumables, OnExitingGame))
+      RepairBody, RefreshCarConsumables, OnExitingGame, OnClick_PlayTutorial))
 }
 
 KOLVAR_COMPONENT(GamePlay, SceneController)

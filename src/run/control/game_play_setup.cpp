@@ -19,6 +19,7 @@
 #include "run/objects/driver.h"
 #include "run/objects/driver_controller.h"
 #include "run/objects/eo_manager.h"
+#include "run/tutorial/tutorial_class.h"
 #include "run/world/environment.h"
 #include "run/world/lines.h"
 #include "run/world/x_buffer.h"
@@ -71,6 +72,7 @@ void GamePlay::_setEnvSetup() {
 
   if (MainManager* game = MainManager::Instance) game->SetGamePlayTimeStart();
   HideBlackPage();
+  if (IsTutorialMode && MyTutorialClass) MyTutorialClass->Active();
 }
 
 void GamePlay::SetUpCar() {

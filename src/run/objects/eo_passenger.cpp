@@ -16,6 +16,7 @@
 #include "run/control/game_play.h"
 #include "run/input/driver_voice.h"
 #include "run/objects/npc_avatar.h"
+#include "run/tutorial/tutorial_class.h"
 
 namespace kolvar {
 
@@ -168,6 +169,9 @@ void EoPassenger::UpdateDistance(float dx) {
     SayAsFigure(MyAvatar, NpcVoice::VoiceType::piade_shodan);
     IsReadyToExit = true;
     meter_ = 1;
+    if (GamePlay* run = GamePlay::Instance; TutorialPassenger && run && run->MyTutorialClass) {
+      run->MyTutorialClass->ExitPlanActived();
+    }
   } else {
     const float overshoot = CurrentDistance - TargetDistance;
     if (overshoot <= yellow) {
