@@ -21,6 +21,7 @@
 #include "meta/garage/garage_clamp_blade.h"
 #include "meta/garage/garage_rigs.h"
 #include "meta/garage/garage_ui_accessories.h"
+#include "meta/garage/garage_ui_photo_mode.h"
 #include "meta/garage/garage_ui_repair_button.h"
 #include "meta/garage/gs_ui_car_info.h"
 #include "meta/store/store_scene.h"
@@ -94,6 +95,13 @@ void GarageScene::SetCurrentState(State state) {
   if (state == State::Cars) anchor_ = MainCamera->CameraTransform;
   if (state == State::BodyRepair || state == State::BodyAccessory) {
     anchor_ = MyCamera->CameraTransform;
+  }
+  if (MyPhotoMode) {
+    if (state == State::PhotoMode) {
+      MyPhotoMode->Active();
+    } else {
+      MyPhotoMode->Deactive();
+    }
   }
   CoinSystem::Instance->SetState(state == State::PhotoMode ? CoinSystem::VisibilityState::IsHidden
                                                            : CoinSystem::VisibilityState::IsShowen);

@@ -15,6 +15,7 @@ class CarMovement;
 class CarPart;
 class GS_UI_CarInfo;
 class GarageScene_UI_Accessories;
+class GarageScene_UI_PhotoMode;
 class Garage_UI_RepairButton;
 class Garage_UI_Info_Slider;
 class Garage_Camera;
@@ -59,6 +60,7 @@ class GarageScene : public StoreTabBase {
   // Body repair (garage_scene_repair.cpp).
   Ref<GS_UI_CarInfo> CarInfo;  ///< The condition panel with its service buttons.
   Ref<GarageScene_UI_Accessories> AccessoriesPage;  ///< The decorations page.
+  Ref<GarageScene_UI_PhotoMode> MyPhotoMode;
   float DancePartTime = 0.45f;  ///< Seconds of one leg of the chosen part's pulse.
   Template<> RepairEffect;      ///< Sparkles that rise off a part put back.
   Ref<Text> UI_RepairPage_PartName;
@@ -105,8 +107,9 @@ class GarageScene : public StoreTabBase {
                 RepairUI, Optional(RepairBodyButton), UI_MainPage_SelectCarButton_Text,
                 CarTitleText, CarClassNameText, PileSlider, OilSlider, TireSlider, BrakePadSlider,
                 BodySlider, NextCarButton, PreviusCarButton, Optional(CarInfo),
-                Optional(AccessoriesPage), DancePartTime, Optional(RepairEffect),
-                Optional(UI_RepairPage_PartName), Optional(UI_RepairPage_RepairButtonText),
+                Optional(AccessoriesPage), Optional(MyPhotoMode), DancePartTime,
+                Optional(RepairEffect), Optional(UI_RepairPage_PartName),
+                Optional(UI_RepairPage_RepairButtonText),
                 Optional(UI_RepairPage_RepairAllButtonText), Optional(RepairBodyPartButton),
                 Optional(RepairAllBodyPartsButton))
   KOLVAR_OPERATIONS(OnNextCarClick, OnPreviusCarClick, OnSelectCarClick, OnGoToRepairState,
