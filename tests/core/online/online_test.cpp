@@ -23,11 +23,19 @@ void OnlineTest::Play(float seconds) {
 }
 
 bool OnlineTest::PlayUntil(const std::function<bool()>& holds, float seconds) {
-  for (int frame = 0; frame < seconds * Time::kFramesPerSecond; ++frame) {
+  // Frames spent waiting on a real server do not count against the game time: on a busy machine
+  // the server answers late, and the requests' own time-outs run on real time anyway.
+  const auto give_up = std::chrono::steady_clock::now() + 60s;
+  for (int frame = 0; frame < seconds * Time::kFramesPerSecond;) {
     if (holds()) return true;
+    if (std::chrono::steady_clock::now() > give_up) break;
     AnswerCalls();
     Step();
-    if (Http::IsWaitingForNetwork()) std::this_thread::sleep_for(1ms);
+    if (Http::IsWaitingForNetwork()) {
+      std::this_thread::sleep_for(1ms);
+    } else {
+      ++frame;
+    }
   }
   return holds();
 }
