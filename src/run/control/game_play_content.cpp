@@ -19,6 +19,7 @@
 #include "run/input/input_manager.h"
 #include "run/objects/driver_controller.h"
 #include "run/objects/eo_manager.h"
+#include "run/objects/eo_pickups.h"
 #include "run/tutorial/tutorial_class.h"
 #include "run/world/lines.h"
 
@@ -34,7 +35,8 @@ void GamePlay::ListFields(List& list) {
       "ObstacleLayer, CurrentControll, GameOverMusicSource, CrashAudioSource, "
       "RepairParticlePrefab, CrashSmokeParticle, EnterPassengerParticlePrefab, "
       "Extras_MoenyParticle, Extras_ExtraSpeedParticle, BumperAudioSource, LandCarSfx, "
-      "CarFlyCurve, CarFlyForwardMove, CarFlyCloudParticle, CarFlyCoinCount, MyTutorialClass",
+      "CarFlyCurve, CarFlyForwardMove, CarFlyCloudParticle, CarFlyCoinCount, MyTutorialClass, "
+      "CarFlyCoinPrefab",
       _lines, _Camera, _InputManager, Optional(MyEoManager), Optional(MyUI), Optional(MyMirror),
       Optional(MyRadioPlayer), Optional(_dayTime), Optional(MyWeather), Optional(DirtyScreen),
       Optional(CarShadow), SpecialLocks, Optional(SpecialsBuyPage), MyCarTrigger,
@@ -46,7 +48,7 @@ void GamePlay::ListFields(List& list) {
       Optional(EnterPassengerParticlePrefab), Optional(Extras_MoenyParticle),
       Optional(Extras_ExtraSpeedParticle), Optional(BumperAudioSource), Optional(LandCarSfx),
       CarFlyCurve, CarFlyForwardMove, Optional(CarFlyCloudParticle), CarFlyCoinCount,
-      Optional(MyTutorialClass));
+      Optional(MyTutorialClass), Optional(CarFlyCoinPrefab));
 }
 
 template <class Self, class List>

@@ -21,4 +21,12 @@ void CrossRoad::SetLanes(int count) {
   }
 }
 
+void CrossRoad::DeactiveCars() {
+  if (cars_deactivated_) return;
+  cars_deactivated_ = true;
+  for (const Ref<CrossRoadCarNPC>& car : Cars) {
+    if (car) car->Deactive();
+  }
+}
+
 }  // namespace kolvar

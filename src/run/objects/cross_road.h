@@ -29,6 +29,8 @@ class CrossRoad : public Component {
 
   /// The junction takes `lanes` lanes and the side street four.
   void SetLanes(int lanes);
+  /// Hides the cross traffic, once, so that the taxi meets none of it.
+  void DeactiveCars();
 
   KOLVAR_FIELDS(Optional(center), Optional(up), Optional(down), zebras, lanes, StartArea, EndArea,
                 Cars)
@@ -37,6 +39,8 @@ class CrossRoad : public Component {
   static constexpr int kSideStreetLanes = 4;
 
   void OnStart() override { SetLanes(lanes); }
+
+  bool cars_deactivated_ = false;
 };
 
 }  // namespace kolvar
