@@ -1,7 +1,10 @@
 #include "run/tutorial/tutorial_class.h"
 
 #include "car/drive/car_movement.h"
+#include "core/boot/black_page.h"
+#include "core/boot/core.h"
 #include "core/boot/main_manager.h"
+#include "core/boot/scenes.h"
 #include "core/quests/quest_manager.h"
 #include "core/text/persian_lang.h"
 #include "core/ui/message_box.h"
@@ -77,6 +80,18 @@ void TutorialClass::Active() {
   CurrentState = State::WellCome;
   HideDriverHighlights();
   Show(InGameAcc, false);
+  // The welcome waits for the loading page to clear, so that it is read.
+  const BlackPage* loading = Core::Instance ? Core::Instance->BlackPageRefrence.Get() : nullptr;
+  if (loading && loading->IsBlack()) {
+    Scenes::OnLoadSceneEvent.Add(this, [this](SceneEnum) { Welcome(); });
+  } else {
+    Welcome();
+  }
+}
+
+void TutorialClass::Welcome() {
+  if (welcomed_) return;
+  welcomed_ = true;
   ShowMessage(WelcomeText, [this](bool) { StartingState(); });
 }
 
@@ -319,6 +334,7 @@ void TutorialClass::OnExitClick() {
 }
 
 void TutorialClass::OnDestroy() {
+  Scenes::OnLoadSceneEvent.Remove(this);
   // However the lesson is left, quests count again afterwards, and time runs.
   if (is_active_ && !finished_) {
     SetQuestCounting(true);

@@ -131,6 +131,7 @@ class TutorialClass : public Component {
   void OnFrame() override;
   void OnDestroy() override;
 
+  void Welcome();
   void StartingState();
   void OnCarChangeState();
   void OnAccDown();
@@ -144,6 +145,7 @@ class TutorialClass : public Component {
 
   bool is_active_ = false;
   bool finished_ = false;
+  bool welcomed_ = false;
 };
 
 }  // namespace kolvar
