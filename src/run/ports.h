@@ -40,6 +40,7 @@ class DriverCardPort {
   static inline Ref<DriverCardPort> Attached;
 
   virtual void Show() = 0;
+  virtual void Hide() = 0;
 
  protected:
   ~DriverCardPort() = default;

@@ -23,7 +23,7 @@ class Avatar : public Component, public DriverCardPort {
   static void HideCard();
 
   void Show() override;
-  void Hide() { Panel->SetActive(false); }
+  void Hide() override { Panel->SetActive(false); }
   void Refresh();
 
   KOLVAR_FIELDS(Panel, AvatarTransform, NameText, NickNameText)

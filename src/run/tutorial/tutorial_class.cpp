@@ -18,6 +18,7 @@
 #include "run/input/touch_pad.h"
 #include "run/objects/eo_manager.h"
 #include "run/objects/eo_passenger.h"
+#include "run/ports.h"
 
 namespace kolvar {
 
@@ -74,6 +75,7 @@ void TutorialClass::Active() {
     Show(node, false);
   }
   HideDriverHighlights();
+  if (DriverCardPort* card = DriverCardPort::Attached) card->Hide();
   for (const Ref<Node>& node : UselessObj) Show(node, false);
   SetQuestCounting(false);
 
