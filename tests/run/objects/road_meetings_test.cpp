@@ -7,6 +7,8 @@
 #include "car/drive/car_movement.h"
 #include "core/storage/coin_system.h"
 #include "run/control/game_play.h"
+#include "run/objects/distraction.h"
+#include "run/objects/eo_boxes.h"
 #include "run/objects/eo_hazards.h"
 #include "run/objects/eo_manager.h"
 #include "run/objects/eo_pickups.h"
@@ -46,7 +48,7 @@ class RoadMeetingTest : public GameTest {
   GamePlay* run_ = nullptr;
 };
 
-TEST_F(RoadMeetingTest, EachPickUpAndHazardIsMetAndReactedTo) {
+TEST_F(RoadMeetingTest, EachThingOnTheRoadIsMetAndReactedTo) {
   struct Case {
     EoType type;
     std::function<bool(EoBase&)> reacted;
@@ -66,12 +68,19 @@ TEST_F(RoadMeetingTest, EachPickUpAndHazardIsMetAndReactedTo) {
          auto& bump = dynamic_cast<EoBumps&>(o);
          return std::ranges::any_of(bump.Parts, [](const auto& part) { return part->IsUsed; });
        }},
+      {EoType::Boxes,
+       [](EoBase& o) {
+         auto& boxes = dynamic_cast<Eo_Boxes&>(o);
+         return boxes.isCrashed && boxes.MyDistaction->isDistract;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
     EoBase& object = Place(c.type, 14);
     Play("press Gas\nwait 2.5\nrelease Gas\nwait 2");
     EXPECT_TRUE(c.reacted(object));
+    // None of them ends the run.
+    EXPECT_EQ(run_->CurrentState(), GamePlay::GameState::GamePlay);
     object.Deactive();
   }
 }
