@@ -95,9 +95,11 @@ void GamePlay::BeggarWantMoney(bool play_driver_voice) {
   if (Honor::Instance) Honor::Instance->Add(tuning->GiveBeggarCoinHonorAdd);
   const int asked = Random::Range(tuning->BeggarMinMoney, tuning->BeggarMaxMoney);
   if (play_driver_voice && MyDriverVoice) MyDriverVoice->Play(DriverVoice::VoiceType::geda);
-  // He is paid what there is, and the balance never goes below nothing.
+  // He is paid what there is, and the balance never goes below nothing. An empty wallet gives
+  // nothing, and shows no spending of nothing.
   if (CoinSystem::Instance) {
-    CoinSystem::Instance->UseCoin(std::min<int>(asked, CoinSystem::Instance->Coin), false, {});
+    const int paid = std::min<int>(asked, CoinSystem::Instance->Coin);
+    if (paid > 0) CoinSystem::Instance->UseCoin(paid, false, {});
   }
 }
 

@@ -8,6 +8,7 @@
 #include "core/storage/coin_system.h"
 #include "run/control/game_play.h"
 #include "run/objects/distraction.h"
+#include "run/objects/eo_beggar.h"
 #include "run/objects/eo_boxes.h"
 #include "run/objects/eo_hazards.h"
 #include "run/objects/eo_manager.h"
@@ -38,7 +39,9 @@ class RoadMeetingTest : public GameTest {
     EoManager& spawner = *run_->MyEoManager;
     auto kind = std::ranges::find(spawner.Eos, type, &EoManager::Eo::Type);
     EoBase* object = kind->MyPool->GetFree();
-    const int lane = type == EoType::Bumps ? 0 : run_->MyCar->CurrentLine;
+    // What spans the road or stands at the kerb is placed from lane 0, which the taxi starts in.
+    const bool from_kerb = type == EoType::Bumps || type == EoType::Beggar;
+    const int lane = from_kerb ? 0 : run_->MyCar->CurrentLine;
     const float x = run_->MyCar->GetNode()->Position().x + ahead;
     object->Spawn("met", Vec3(x, 0, run_->_lines->GetLineZ(lane)), lane);
     spawner.ActiveObjects.push_back(object);
@@ -72,6 +75,11 @@ TEST_F(RoadMeetingTest, EachThingOnTheRoadIsMetAndReactedTo) {
        [](EoBase& o) {
          auto& boxes = dynamic_cast<Eo_Boxes&>(o);
          return boxes.isCrashed && boxes.MyDistaction->isDistract;
+       }},
+      {EoType::Beggar,
+       [](EoBase& o) {
+         auto& beggar = dynamic_cast<EoBeggar&>(o);
+         return beggar.MoneyTaked && beggar.CoinFall->IsActive();
        }},
   };
   for (const Case& c : cases) {

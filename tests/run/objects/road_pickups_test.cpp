@@ -189,5 +189,17 @@ TEST_F(RoadObjectTest, ABumpJoltsUnderBothAxlesAndItsGapEarnsADodge) {
   EXPECT_FALSE(next.IsBumped);
 }
 
+TEST_F(RoadObjectTest, TheBeggarIsPaidWhatThereIsAndNeverMore) {
+  struct Case {
+    int balance, least, most;
+  };
+  for (const Case& c : {Case{1000, 901, 990}, Case{5, 0, 0}, Case{0, 0, 0}}) {
+    CoinSystem::Instance->Coin = c.balance;
+    run_->BeggarWantMoney(false);
+    EXPECT_GE(Wallet(), c.least) << c.balance;
+    EXPECT_LE(Wallet(), c.most) << c.balance;
+  }
+}
+
 }  // namespace
 }  // namespace kolvar
