@@ -10,6 +10,7 @@
 #include "run/objects/distraction.h"
 #include "run/objects/eo_beggar.h"
 #include "run/objects/eo_boxes.h"
+#include "run/objects/eo_bus.h"
 #include "run/objects/eo_hazards.h"
 #include "run/objects/eo_manager.h"
 #include "run/objects/eo_pickups.h"
@@ -40,7 +41,8 @@ class RoadMeetingTest : public GameTest {
     auto kind = std::ranges::find(spawner.Eos, type, &EoManager::Eo::Type);
     EoBase* object = kind->MyPool->GetFree();
     // What spans the road or stands at the kerb is placed from lane 0, which the taxi starts in.
-    const bool from_kerb = type == EoType::Bumps || type == EoType::Beggar;
+    const bool from_kerb =
+        type == EoType::Bumps || type == EoType::Beggar || type == EoType::BusStation;
     const int lane = from_kerb ? 0 : run_->MyCar->CurrentLine;
     const float x = run_->MyCar->GetNode()->Position().x + ahead;
     object->Spawn("met", Vec3(x, 0, run_->_lines->GetLineZ(lane)), lane);
@@ -90,6 +92,21 @@ TEST_F(RoadMeetingTest, EachThingOnTheRoadIsMetAndReactedTo) {
     // None of them ends the run.
     EXPECT_EQ(run_->CurrentState(), GamePlay::GameState::GamePlay);
     object.Deactive();
+  }
+}
+
+TEST_F(RoadMeetingTest, AnEmptyBusStopLetsTheTaxiByAndABusAtItEndsTheRun) {
+  for (const bool with_bus : {false, true}) {
+    SCOPED_TRACE(with_bus);
+    // Whether a bus stands there is drawn at each placement.
+    EoBus* stop = nullptr;
+    do {
+      if (stop) stop->Deactive();
+      stop = &dynamic_cast<EoBus&>(Place(EoType::BusStation, 14));
+    } while (stop->BusObject->IsActive() != with_bus);
+    Play("press Gas\nwait 2.5\nrelease Gas\nwait 2");
+    EXPECT_EQ(run_->CurrentState() == GamePlay::GameState::GamePlay, !with_bus);
+    if (!with_bus) stop->Deactive();
   }
 }
 
