@@ -25,21 +25,7 @@ void GamePlay::FollowCarWithSpawner() {
 
 void GamePlay::ReactRadio(GameState state) {
   if (!MyRadioPlayer) return;
-  switch (state) {
-    case GameState::GamePlay:
-    case GameState::RefillFuel:
-      MyRadioPlayer->TurnOn();
-      break;
-    case GameState::TryAgain:
-    case GameState::TryAgainFuel:
-      MyRadioPlayer->Pause();
-      break;
-    case GameState::GameOver:
-      MyRadioPlayer->TurnOff();
-      break;
-    default:
-      break;
-  }
+  MyRadioPlayer->FollowRun(state);
 }
 
 void GamePlay::PlayRadio() {

@@ -60,21 +60,7 @@ void PagesLab::OnStart() {
 void PagesLab::SetRun(int state) {
   state_ = static_cast<GameState>(state);
   run_changed_.Raise();
-  switch (state_) {
-    case GameState::GamePlay:
-    case GameState::RefillFuel:
-      MyRadioPlayer->TurnOn();
-      break;
-    case GameState::TryAgain:
-    case GameState::TryAgainFuel:
-      MyRadioPlayer->Pause();
-      break;
-    case GameState::GameOver:
-      MyRadioPlayer->TurnOff();
-      break;
-    default:
-      break;
-  }
+  MyRadioPlayer->FollowRun(state_);
 }
 
 void PagesLab::SetCar(int state) {
@@ -93,24 +79,7 @@ Vec3 PagesLab::CarPosition() const { return CarMarker->Position(); }
 float PagesLab::BodyHealth() const { return DamagedParts == 0 ? 1.f : 1.f - 0.15f * DamagedParts; }
 
 void PagesLab::ResetConsumable(ConsumablesType type) {
-  CarConsumables car(LabCarId);
-  switch (type) {
-    case ConsumablesType::Pile:
-      car.Pile = CarConsumables::kFull;
-      break;
-    case ConsumablesType::Oil:
-      car.Oil = CarConsumables::kFull;
-      break;
-    case ConsumablesType::Tire:
-      car.Tire = CarConsumables::kFull;
-      break;
-    case ConsumablesType::BrakePad:
-      car.BrakePad = CarConsumables::kFull;
-      break;
-    case ConsumablesType::Gas:
-      car.Gas = CarConsumables::kFull;
-      break;
-  }
+  CarConsumables(LabCarId).Level(type) = CarConsumables::kFull;
 }
 
 void PagesLab::Wear() {

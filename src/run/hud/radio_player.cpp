@@ -53,6 +53,25 @@ void RadioPlayer::Pause() {
   riseDown = true;
 }
 
+void RadioPlayer::FollowRun(GamePlay::GameState state) {
+  using GameState = GamePlay::GameState;
+  switch (state) {
+    case GameState::GamePlay:
+    case GameState::RefillFuel:
+      TurnOn();
+      break;
+    case GameState::TryAgain:
+    case GameState::TryAgainFuel:
+      Pause();
+      break;
+    case GameState::GameOver:
+      TurnOff();
+      break;
+    default:
+      break;
+  }
+}
+
 void RadioPlayer::TurnOff() {
   IsPause = false;
   riseUp = false;

@@ -4,6 +4,7 @@
 
 #include "engine/content/asset.h"
 #include "engine/scene/component.h"
+#include "run/control/game_play.h"
 
 namespace kolvar {
 
@@ -35,6 +36,8 @@ class RadioPlayer : public Component {
   void TurnOn();
   void TurnOff();
   void Pause();
+  /// Plays while the car is driven or refuelled, pauses while an offer waits, and stops at the end.
+  void FollowRun(GamePlay::GameState state);
   void GoNextContent();
 
   /// The pause page's switch.

@@ -10,24 +10,7 @@ KOLVAR_COMPONENT(StagedRun)
 
 void StagedRun::ResetConsumable(ConsumablesType type) {
   Note("ResetConsumable");
-  CarConsumables car(CarId());
-  switch (type) {
-    case ConsumablesType::Pile:
-      car.Pile = CarConsumables::kFull;
-      break;
-    case ConsumablesType::Oil:
-      car.Oil = CarConsumables::kFull;
-      break;
-    case ConsumablesType::Tire:
-      car.Tire = CarConsumables::kFull;
-      break;
-    case ConsumablesType::BrakePad:
-      car.BrakePad = CarConsumables::kFull;
-      break;
-    case ConsumablesType::Gas:
-      car.Gas = CarConsumables::kFull;
-      break;
-  }
+  CarConsumables(CarId()).Level(type) = CarConsumables::kFull;
 }
 
 HudTest::HudTest() {
