@@ -2,7 +2,6 @@
 #include "core/quests/timing_items.h"
 #include "engine/input/input.h"
 #include "run/control/game_play.h"
-#include "run/world/x_buffer.h"
 
 namespace kolvar {
 
@@ -39,12 +38,5 @@ void GamePlay::PollDeveloperKeys() {
   if (keys.KeyPressed(Key::Z)) MyCar->MyConsumables->Gas = MyCar->MyConsumables->Gas / 2;
   if (keys.KeyPressed(Key::X)) MyCar->TurnOff(false);
 }
-
-void GamePlay::MyEnvironmentAdmin_OnEnterSectonsEvent(std::shared_ptr<RoadSection> section,
-                                                      SectionType /*type*/) {
-  CurrentSection = std::move(section);
-}
-
-void GamePlay::MyEnvironmentAdmin_OnExitSectionsEvent() { CurrentSection = nullptr; }
 
 }  // namespace kolvar

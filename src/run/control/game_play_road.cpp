@@ -6,6 +6,7 @@
 #include "run/hud/game_play_ui.h"
 #include "run/hud/near_miss.h"
 #include "run/hud/weather.h"
+#include "run/objects/cross_road.h"
 #include "run/world/x_buffer.h"
 
 namespace kolvar {
@@ -18,7 +19,11 @@ constexpr Vec3 kShadowOffset{0.4f, 0.1f, 1};
 
 }  // namespace
 
-void GamePlay::AfterCrashDestroyOtherThreads() { RemoveCrossTraffic(); }
+void GamePlay::AfterCrashDestroyOtherThreads() {
+  if (IsInCrossRoadSection() && CurrentSection->CrossRoadRefrence) {
+    CurrentSection->CrossRoadRefrence->StopCars();
+  }
+}
 
 void GamePlay::DestroyThreadsForMiniGame() {
   constexpr float kClearedAhead = 2;
@@ -27,8 +32,11 @@ void GamePlay::DestroyThreadsForMiniGame() {
   RemoveCrossTraffic();
 }
 
-// The crossroads' own traffic comes with the road's rules.
-void GamePlay::RemoveCrossTraffic() {}
+void GamePlay::RemoveCrossTraffic() {
+  if (IsInCrossRoadSection() && CurrentSection->CrossRoadRefrence) {
+    CurrentSection->CrossRoadRefrence->DeactiveCars();
+  }
+}
 
 void GamePlay::SplashMud() {
   if (DirtyScreen) DirtyScreen->Drop();
@@ -68,8 +76,5 @@ void GamePlay::ApplyWeather(CarBody& body) {
 void GamePlay::ShowSlipDanger() {
   if (MyUI && MyUI->SlipDanger) MyUI->SlipDanger->Active();
 }
-
-// Tickets come with the road's rules; until then an offence costs nothing.
-void GamePlay::MyCar_OnAbuseProbabiltity(Offenses /*offense*/) {}
 
 }  // namespace kolvar

@@ -560,14 +560,15 @@ TEST_F(SectionSign, AStretchWithNoRuleShowsOnlyItsPicture) {
 
 TEST_F(SectionSign, ACrossroadsLightFollowsItsPhase) {
   auto* crossing = Node::Create("Crossing")->Add<CrossRoad>();
-  crossing->CurrentState = CrossRoad::State::Red;
+  Step();
+  crossing->SetState(CrossRoad::State::Red);
   RoadSection section = Stretch(SectionType::CrossRoad, 0, 40);
   section.CrossRoadRefrence = crossing;
   GamePlay_UI::Instance->ActiveSectionSigns(section);
   Step();
   auto& light = *sign().TrafficLight;
   EXPECT_TRUE(light.RedLightObj->IsActive());
-  crossing->CurrentState = CrossRoad::State::Green;
+  crossing->SetState(CrossRoad::State::Green);
   Step();
   EXPECT_FALSE(light.RedLightObj->IsActive());
   EXPECT_TRUE(light.GreenLightObj->IsActive());
