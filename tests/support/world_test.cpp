@@ -9,6 +9,7 @@ namespace kolvar {
 WorldTest::WorldTest()
     : listener_([this](LogLevel level, std::string_view message) {
         if (level == LogLevel::Error) errors_.emplace_back(message);
+        if (level == LogLevel::Warning) warnings_.emplace_back(message);
       }) {
   Random::Seed(1);
 }

@@ -28,9 +28,11 @@ class WorldTest : public testing::Test {
   void Step(int frames = 1);
   void StepSeconds(float real_seconds);
   std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
+  std::vector<std::string> TakeWarnings() { return std::exchange(warnings_, {}); }
 
  private:
   std::vector<std::string> errors_;
+  std::vector<std::string> warnings_;
   LogListener listener_;
   World world_;
 };

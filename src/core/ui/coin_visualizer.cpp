@@ -69,10 +69,11 @@ void CoinVisualizer::OnDisable() {
 CoinVisualizer_Coin* CoinVisualizer::GetFreeCoin() const { return FirstInactive(Coins); }
 
 Vec3 CoinVisualizer::worldToUISpace(const Canvas& /*canvas*/, Vec3 world_pos) {
-  // A scene without a camera is all interface, so its points are on the canvas already.
+  // A scene without a camera is all interface, so its points are on the canvas already. Below a
+  // canvas, world positions are the screen's pixels.
   const Camera* camera = Camera::Main();
   if (!camera) return Vec3(Vec2(world_pos), 0);
-  return Vec3(Canvas::FromScreen(Vec2(camera->WorldToScreen(world_pos))), 0);
+  return Vec3(Vec2(camera->WorldToScreen(world_pos)), 0);
 }
 
 }  // namespace kolvar

@@ -51,7 +51,7 @@ NpcAvatar* NpcAvatarManager::GetFree() {
   for (const Ref<NpcAvatar>& item : Items) {
     if (item && !item->GetNode()->IsActive()) return item;
   }
-  Log::Error("Pool:{}, not have enough fish.", GetNode()->Name());
+  Log::Warning("Pool:{}, not have enough fish.", GetNode()->Name());
   return nullptr;
 }
 

@@ -42,7 +42,7 @@ EoBase* Pool::GetFree() {
   for (const Ref<EoBase>& item : Items) {
     if (IsFree(item)) return item;
   }
-  Log::Error("Pool:{}, not have enough fish.", GetNode()->Name());
+  Log::Warning("Pool:{}, not have enough fish.", GetNode()->Name());
   return nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/storage/coin_system.h"
 #include "core/ui/coin_visualizer.h"
+#include "engine/ui/canvas.h"
 #include "engine/base/math.h"
 #include "support/core_test.h"
 
@@ -83,12 +84,13 @@ TEST_F(FlyingCoins, CallBackExactlyOnceWhateverHappens) {
 TEST_F(FlyingCoins, SetOffFromWhereTheCameraSeesThePayment) {
   Build("{'name': 'Eye', 'Camera': {}}");
   Step();
+  const Vec3 middle = coins().MyCanvas->GetNode()->Position();
   const Vec3 ahead = CoinVisualizer::worldToUISpace(*coins().MyCanvas, Vec3(0, 0, 10));
-  EXPECT_NEAR(ahead.x, 0, 0.5f) << "the middle of the screen is the middle of the canvas";
-  EXPECT_NEAR(ahead.y, 0, 0.5f);
+  EXPECT_NEAR(ahead.x, middle.x, 0.5f) << "the middle of the screen is the middle of the canvas";
+  EXPECT_NEAR(ahead.y, middle.y, 0.5f);
   const Vec3 right = CoinVisualizer::worldToUISpace(*coins().MyCanvas, Vec3(1, 0, 10));
-  EXPECT_GT(right.x, 1);
-  EXPECT_LT(right.x, 640);
+  EXPECT_GT(right.x, middle.x + 1);
+  EXPECT_LT(right.x, middle.x + 640);
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(SpawnerTest, AnEmptyPoolSkipsItsTurnAndSaysSo) {
   EXPECT_THAT(TakeErrors(), IsEmpty());
   DriveTo(210);
   EXPECT_THAT(spawner_->ActiveObjects, SizeIs(3));
-  EXPECT_THAT(TakeErrors(), ElementsAre("Pool:Block - Pool, not have enough fish."));
+  EXPECT_THAT(TakeWarnings(), ElementsAre("Pool:Block - Pool, not have enough fish."));
 }
 
 TEST_F(SpawnerTest, APoolFindsItsLastFreeMemberHoweverOftenItMisses) {

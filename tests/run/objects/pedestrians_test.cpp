@@ -70,7 +70,7 @@ TEST_F(PedestrianTest, ThePoolLendsEachFigureOnceAndSaysWhenItIsEmpty) {
   EXPECT_EQ(first->GetNode()->Position(), Vec3(5, 0, 1));
   figures.GetFree()->Borrow(holder);
   EXPECT_EQ(figures.GetFree(), nullptr);
-  EXPECT_THAT(TakeErrors(), ElementsAre("Pool:Figures, not have enough fish."));
+  EXPECT_THAT(TakeWarnings(), ElementsAre("Pool:Figures, not have enough fish."));
   first->GiveBack();
   EXPECT_EQ(figures.GetFree(), first);
 }
@@ -128,7 +128,7 @@ TEST_F(PasserTest, WithNoFigureFreeItLeavesAtOnce) {
   NpcAvatarManager::Instance->GetFree()->Borrow(Build("{'name': 'Passenger'}"));
   passer_->Spawn("1", Vec3(50, 0, -1.4f), 1);
   EXPECT_FALSE(passer_->GetNode()->IsActive());
-  EXPECT_THAT(TakeErrors(), ElementsAre("Pool:Figures, not have enough fish."));
+  EXPECT_THAT(TakeWarnings(), ElementsAre("Pool:Figures, not have enough fish."));
 
   // Nor does the spawner count it as on the road.
   Node* run = Build(
@@ -141,7 +141,7 @@ TEST_F(PasserTest, WithNoFigureFreeItLeavesAtOnce) {
   spawner.Init();
   spawner.UpdateCarMovement(*Build("{'name': 'Car', 'position': [10, 0, 0]}"));
   EXPECT_THAT(spawner.ActiveObjects, IsEmpty());
-  EXPECT_THAT(TakeErrors(), ElementsAre("Pool:Figures, not have enough fish."));
+  EXPECT_THAT(TakeWarnings(), ElementsAre("Pool:Figures, not have enough fish."));
 }
 
 }  // namespace
