@@ -89,7 +89,11 @@ void GamePlay_UI_GameOver::OnEnable() {
     const int bonus = RoundToInt((1 - cut) * static_cast<float>(LikeBonusOf(stats.LikesCount)));
     if (QuestManager::Instance) QuestManager::Instance->EarnedMoney(bonus);
     if (CoinSystem::Instance) CoinSystem::Instance->AddCoin(bonus);
-    if (LikeChestPort* chest = LikeChestPort::Attached) {
+    // The page's own chest first: it wakes only with the page, so it cannot have announced
+    // itself yet the first time the page opens.
+    LikeChestPort* chest = GetNode()->GetBelow<LikeChestPort>();
+    if (!chest) chest = LikeChestPort::Attached;
+    if (chest) {
       if (story) {
         chest->Deactive();
       } else {

@@ -98,6 +98,11 @@ void GamePlay_UI::Apply(bool state_changed) {
       CloseQuestsDone();
       ApplyCarState();
       break;
+    case GameState::TryAgain:
+    case GameState::TryAgainFuel:
+      // An offer stands alone over its cover: the pedals under it could not be pressed anyway.
+      ShowDrivingPages(false, false, false);
+      break;
     case GameState::GameOver:
       CloseQuestsDone();
       break;

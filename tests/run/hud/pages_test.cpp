@@ -47,7 +47,9 @@ TEST_F(HudTest, ShowsThePagesOfTheRunsStateAndTheCars) {
       {GameState::GamePlay, CarState::DriverOut, false, false, true, false, false, true},
       // Spinning or flying leaves the driving pages as they were.
       {GameState::GamePlay, CarState::RotateSlide, false, false, true, false, false, true},
-      {GameState::TryAgain, CarState::Crash, false, false, true, true, false, true},
+      // The second chance stands alone: no pedal shows under its cover.
+      {GameState::TryAgain, CarState::Crash, false, false, false, true, false, true},
+      {GameState::GamePlay, CarState::DriverOut, false, false, true, false, false, true},
       {GameState::Cinematic, CarState::Crash, false, false, true, false, false, false},
       {GameState::GameOver, CarState::Crash, false, false, true, false, true, true},
   };
