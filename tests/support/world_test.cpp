@@ -8,6 +8,7 @@ namespace kolvar {
 
 WorldTest::WorldTest()
     : listener_([this](LogLevel level, std::string_view message) {
+        const std::scoped_lock lock(heard_);
         if (level == LogLevel::Error) errors_.emplace_back(message);
         if (level == LogLevel::Warning) warnings_.emplace_back(message);
       }) {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,10 +29,17 @@ class WorldTest : public testing::Test {
 
   void Step(int frames = 1);
   void StepSeconds(float real_seconds);
-  std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
-  std::vector<std::string> TakeWarnings() { return std::exchange(warnings_, {}); }
+  std::vector<std::string> TakeErrors() {
+    const std::scoped_lock lock(heard_);
+    return std::exchange(errors_, {});
+  }
+  std::vector<std::string> TakeWarnings() {
+    const std::scoped_lock lock(heard_);
+    return std::exchange(warnings_, {});
+  }
 
  private:
+  std::mutex heard_;  ///< The network's threads log too.
   std::vector<std::string> errors_;
   std::vector<std::string> warnings_;
   LogListener listener_;

@@ -2,8 +2,8 @@
 
 #include "core/storage/coin_system.h"
 #include "core/ui/coin_visualizer.h"
-#include "engine/ui/canvas.h"
 #include "engine/base/math.h"
+#include "engine/ui/canvas.h"
 #include "support/core_test.h"
 
 namespace kolvar {
