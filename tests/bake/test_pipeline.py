@@ -2,6 +2,8 @@ import json
 import subprocess
 from unittest import mock
 
+from PIL import Image
+
 from support import BakeTest, bake_tree
 
 
@@ -96,6 +98,18 @@ class PictureTest(BakeTest):
         self.assertEqual(json.loads((self.output / "art/ui/button_go.sprite.json").read_text()),
                          {"border": [1, 2, 3, 4]})
         self.assertFalse((self.output / "art/own.sprite.json").exists())
+
+    def test_each_variant_has_its_own_frame_and_pivot(self):
+        self.write("art/figure.svg",
+                   '<svg xmlns="http://www.w3.org/2000/svg" width="var(--w)" height="var(--h)" '
+                   'viewBox="0 0 var(--w) var(--h)" data-pivot="var(--pivot)" '
+                   'data-variants="arm: w=4 h=8 pivot=0.5 1; leg: w=8 h=4 pivot=0 0">'
+                   f'{square("red")}</svg>')
+        self.bake()
+        for name, pivot, size in [("arm", [0.5, 1], (4, 8)), ("leg", [0, 0], (8, 4))]:
+            sprite = json.loads((self.output / f"art/figure_{name}.sprite.json").read_text())
+            self.assertEqual(sprite, {"pivot": pivot})
+            self.assertEqual(Image.open(self.output / f"art/figure_{name}.png").size, size)
 
     def test_errors(self):
         for text, complaint in [

@@ -20,10 +20,11 @@ def bake(job):
     root = _Linker(job).link()
     _specialise_uses(root)
     defaults = _parse_settings(root.get("data-vars", ""))
-    sprite = _sprite_settings(root)
     for suffix, settings in _variants(root).items():
         picture = copy.deepcopy(root)
         _substitute(picture, defaults | settings, final=True)
+        # Read after the variables, so that each variant may have its own pivot and frame.
+        sprite = _sprite_settings(picture)
         svg = ElementTree.tostring(picture, encoding="utf-8")
         job.write(f"{job.stem}{suffix}.png", run_tool(["rsvg-convert", "--format=png"], svg))
         if sprite:
