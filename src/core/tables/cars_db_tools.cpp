@@ -3,6 +3,7 @@
 #include "core/tables/cars_db.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 
 namespace kolvar {
@@ -24,7 +25,13 @@ void GiveRandomColors(Accessories& accessories) {
 }  // namespace
 
 void CarsDB::Validate() {
-  for (CarClass& car : Cars) car.Name = EnumName(car.Type);
+  for (CarClass& car : Cars) {
+    car.Name = EnumName(car.Type);
+    // The showroom and the second-hand market sell for coins and gems only.
+    if (car.BuyWithCash && !car.NotAvailbleInStore) {
+      Log::Error("Cars: {} is sold for cash only, so it must be NotAvailbleInStore", car.Name);
+    }
+  }
   for (Accessories* list : {&Hoods, &Spoilers}) {
     for (int index = 0; CarAccessoryData & accessory : *list) {
       const std::string& path = accessory.Prefab.Name();

@@ -33,6 +33,7 @@ TEST_F(Tables, OfferEveryCarInAShopOrder) {
     EXPECT_GT(car.GemPrice, 0) << car.Name;
     EXPECT_GE(car.Colors.size(), 3u) << car.Name;
     EXPECT_FALSE(car.FarsiName.empty()) << car.Name;
+    EXPECT_TRUE(car.SecondHandSprite) << car.Name << " has no picture for its adverts";
   }
   EXPECT_EQ(types.size(), 12u);
   EXPECT_EQ(*priorities.begin(), 0);

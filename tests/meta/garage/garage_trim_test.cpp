@@ -1,6 +1,7 @@
 #include "car/drive/car_movement.h"
 #include "car/model/car_accessory.h"
 #include "car/model/car_body.h"
+#include "core/tables/cars_db.h"
 #include "engine/ui/rect.h"
 #include "meta/garage/garage_scene.h"
 #include "meta/garage/garage_ui_accessories.h"
@@ -63,6 +64,14 @@ TEST_F(GarageTrim, TheGridIsTallEnoughForTwoCellsARowAndOneSpare) {
   const GS_UI_Acc_Panel& grid = *page().MyItemPanel;
   EXPECT_FLOAT_EQ(grid.ContentRect->size.y, 4 * grid.EachSizeY);
   EXPECT_EQ(grid.CurrentButtons.size(), 6u);
+}
+
+TEST_F(GarageTrim, ThePoolOfCellsHoldsTheLongestList) {
+  // A grid shows no cell for an entry past its pool, so a list that grows needs more cells.
+  const CarsDB& table = *CarsDB::Instance;
+  size_t longest = std::max({table.Hoods.size(), table.Spoilers.size(), table.Stickers.size()});
+  for (const CarsDB::CarClass& car : table.Cars) longest = std::max(longest, car.Colors.size());
+  EXPECT_EQ(page().MyItemPanel->AllButtons.size(), longest);
 }
 
 }  // namespace

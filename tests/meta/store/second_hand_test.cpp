@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include "car/model/car_part.h"
+#include "core/boot/main_manager.h"
+#include "core/storage/user_data.h"
+#include "core/text/persian_lang.h"
+#include "meta/store/second_hand_app.h"
+#include "meta/store/second_hand_cars.h"
+#include "support/game_test.h"
+
+namespace kolvar {
+namespace {
+
+TEST(SecondHand, AnOfferCostsThePaintLessButNeverUnderTheFloor) {
+  struct Case {
+    bool gem_only;
+    int coins, gems, paint;
+    int offer_coins, offer_gems;
+  };
+  const std::vector<Case> cases = {
+      {false, 10000, 120, 300, 9700, 116},   // gem cut round(3.6) = 4
+      {false, 10000, 120, 800, 9500, 114},   // both floors
+      {false, 10000, 120, 0, 10000, 120},    // the first colour: the full price
+      {true, 300000, 100, 300, 299700, 95},  // gems: 0.1 a coin, floor 95 over 70
+      {false, 0, 0, 300, 0, 0},              // a record with no price does not divide by it
+  };
+  for (const Case& c : cases) {
+    CarsDB::CarClass record;
+    record.BuyWithGem = c.gem_only;
+    record.CoinPrice = c.coins;
+    record.GemPrice = c.gems;
+    const SecondHandCars::Prices prices = SecondHandCars::OfferPrices(record, c.paint, 0.95f, 0.1f);
+    EXPECT_EQ(prices.coins, c.offer_coins) << c.coins << " coins, paint " << c.paint;
+    EXPECT_EQ(prices.gems, c.offer_gems) << c.gems << " gems, paint " << c.paint;
+  }
+}
+
+TEST(SecondHand, AnAdvertJoinsItsPhrasesInPairsAndLinesAndPicksOneAlternative) {
+  NewspaperDescription feed;
+  feed.descs = {"a", "b", "c", "d", "|x||"};
+  EXPECT_EQ(feed.Compose({0, 1, 2, 3}), "a - b\nc - d");
+  EXPECT_EQ(feed.Compose({2}), "c");
+  EXPECT_EQ(feed.Compose({1, 4}), "b - x") << "empty alternatives are never drawn";
+}
+
+TEST(SecondHand, TheImportReadsGroupsOfAlternatives) {
+  EXPECT_THAT(NewspaperDescription::ParseImport("one\n -\nred \n blue\n+\n two\n-\nleft\n+"),
+              testing::ElementsAre("one", "red|blue", "two", "left"));
+}
+
+TEST(SecondHand, HonourSharesReadAsWholePercentages) {
+  EXPECT_EQ(SecondHandApp::Percent(0.9f), "90");
+  EXPECT_EQ(SecondHandApp::Percent(1 - 0.8f), "20") << "not 19.99999";
+  EXPECT_EQ(SecondHandApp::Percent(0.5f), "50");
+  EXPECT_EQ(SecondHandApp::Percent(0.125f), "12.5");
+}
+
+TEST(SecondHand, TheWeekdayFollowsTheGregorianDate) {
+  EXPECT_EQ(SecondHandApp::DayOfWeekOf(DateTime(2026, 3, 21)), SecondHandApp::DayOfWeek::Saturday);
+  EXPECT_EQ(SecondHandApp::DayOfWeekOf(DateTime(2026, 3, 22, 23, 59)),
+            SecondHandApp::DayOfWeek::Sunday);
+  EXPECT_EQ(SecondHandApp::DayOfWeekOf(DateTime(2027, 1, 1)), SecondHandApp::DayOfWeek::Friday);
+}
+
+class SecondHandMarket : public GameTest {
+ protected:
+  /// Plays on until the boot's services have started.
+  void UntilBooted() {
+    for (int frames = 0; frames < 600 && !MainManager::Instance; ++frames) Play("wait 0.02");
+    ASSERT_TRUE(MainManager::Instance);
+  }
+  SecondHandCars& market() {
+    return *dynamic_cast<SecondHandCars*>(MainManager::Instance->SecondHandCarsClass.Get());
+  }
+};
+
+TEST_F(SecondHandMarket, ANewDayIsStoredOnlyWithTheOffersItBrings) {
+  Launch();
+  // Yesterday's offers, and a game closed half a second into today.
+  Play(R"(
+    set -SHC_firstTimeSecondCAr 1
+    set -SHC_LastDayGive 79
+    set -SecondHand0Name "old"
+    set -SecondHand0Type 2
+    set -old-CoinPrice 19000
+  )");
+  UntilBooted();
+  Play("wait 0.5");
+  EXPECT_EQ(market().Cars.at(0).Name, "old");
+  EXPECT_EQ(market().Cars.at(0).CoinPrice, 19000);
+  EXPECT_EQ(UserData::GetInt(SecondHandCars::kDayKey), 79);
+  Play("restart");
+  UntilBooted();
+  Play("wait 0.5");
+  EXPECT_EQ(UserData::GetString("SecondHand0Name"), "old") << "the new day is still to come";
+
+  Play("wait 0.6");
+  EXPECT_EQ(UserData::GetInt(SecondHandCars::kDayKey), 80);
+  ASSERT_EQ(market().Cars.size(), 4u);
+  std::vector<std::string> names;
+  for (const CarsDB::CarClass& offer : market().Cars) {
+    EXPECT_NE(offer.Name, "old");
+    EXPECT_FALSE(offer.NotAvailbleInStore);
+    EXPECT_GT(offer.BuyWithGem ? offer.GemPrice : offer.CoinPrice, 0) << offer.FarsiName;
+    names.push_back(offer.Name);
+  }
+  Play("restart");
+  UntilBooted();
+  Play("wait 2");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(market().Cars.at(i).Name, names[i]) << "the same day";
+}
+
+TEST_F(SecondHandMarket, ADrawnConditionIsSavedUnderTheOffersId) {
+  Launch();
+  Play("wait 0.1");
+  const CarsDB::CarClass& taxi = *CarsDB::Instance->GetCar(CarType::Pride_Taxi);
+  int painted = 0;
+  RandomStream chance(7);
+  for (int n = 0; n < 60; ++n) {
+    const std::string id = "offer" + std::to_string(n);
+    SecondHandCars::CarDataBridge drawn(id, CarType::Pride_Taxi);
+    drawn.Randomize(chance);
+    ASSERT_FALSE(drawn.CarPartNames.empty());
+    SecondHandCars::CarDataBridge read(id, CarType::Pride_Taxi);
+    EXPECT_FLOAT_EQ(read.GetBodyHealth(), drawn.GetBodyHealth());
+    const int colour = read.CurrentBodyColor;
+    if (colour == 0) {
+      EXPECT_EQ(drawn.ColorPrice, 0);
+      EXPECT_FALSE(UserData::HasKey(id + "_MainColor")) << "the first colour writes nothing";
+    } else {
+      ++painted;
+      EXPECT_EQ(drawn.ColorPrice, taxi.Colors.at(colour).Price);
+      EXPECT_EQ(static_cast<std::string>(read.BuyedBodyColors), std::to_string(colour) + ",");
+    }
+    for (float level : {read.Consuamables.Pile.Get(), read.Consuamables.Oil.Get(),
+                        read.Consuamables.Tire.Get(), read.Consuamables.BrakePad.Get()}) {
+      EXPECT_GE(level, 0);
+      EXPECT_LE(level, 99);
+    }
+    EXPECT_GE(read.Consuamables.Gas.Get(), 50);
+    EXPECT_LE(read.Consuamables.Gas.Get(), 99);
+  }
+  EXPECT_GT(painted, 0);
+  EXPECT_LT(painted, 60);
+}
+
+TEST_F(SecondHandMarket, TheAdvertCountsEveryPartAlike) {
+  Launch();
+  Play("wait 0.1");
+  SecondHandCars::CarDataBridge bridge("worn", CarType::Pride_Taxi);
+  bridge.CarPartNames.resize(8);
+  for (int i = 0; i < 3; ++i) CarPart::DroppedFlag("worn", bridge.CarPartNames[i]) = true;
+  EXPECT_FLOAT_EQ(bridge.GetBodyHealth(), 0.625f);
+}
+
+}  // namespace
+}  // namespace kolvar
