@@ -6,6 +6,9 @@ from PIL import Image
 
 from support import BakeTest, bake_tree
 
+from bake import video
+from bake.job import BakeError, Job
+
 
 def svg(body, attributes=""):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" {attributes}>\n'
@@ -120,3 +123,14 @@ class PictureTest(BakeTest):
             (svg("", 'data-pivot="0.5"'), "data-pivot needs 2"),
         ]:
             self.assert_refused("art/a.svg", text, complaint)
+
+
+class FilmTest(BakeTest):
+    def test_a_layer_shows_the_variant_that_it_names(self):
+        self.write("art/dot.svg", svg(square("var(--main)"),
+                                      'data-variants="red: main=#ff0000; blue: main=#0000ff"'))
+        job = Job("film.yaml", lambda name: self.source / name)
+        layer = video._Layer(job, {"picture": "art/dot.svg", "variant": "blue", "width": 8}, 8, 8)
+        self.assertEqual(layer.image.getpixel((4, 4)), (0, 0, 255, 255))
+        with self.assertRaisesRegex(BakeError, "no variant green"):
+            video._Layer(job, {"picture": "art/dot.svg", "variant": "green", "width": 8}, 8, 8)

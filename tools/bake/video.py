@@ -14,7 +14,8 @@ A recipe names pictures and moves them over time, and lays synthesised sounds un
 
 x and y place a picture's centre, in pixels from the top left; `bottom` instead of y stands it on
 the lower edge. A keyed value is a map from seconds to values, each key optionally followed by
-"in", "out" or "inout" for how it eases into that key. `follow` adds another layer's place.
+"in", "out" or "inout" for how it eases into that key. `follow` adds another layer's place, and
+`variant` picks one of a picture's variants.
 """
 
 import struct
@@ -79,7 +80,8 @@ class _Layer:
         self.opacity = _Keys(recipe.get("opacity", 1))
         # The picture is named from the content folder; a filling one is stretched to the frame.
         size = ["-w", width, "-h", height] if self.fill else ["-w", recipe["width"], "-a"]
-        png = run_tool(["rsvg-convert", "--format=png", *size], _linked_svg(job, recipe["picture"]))
+        svg = _linked_svg(job, recipe["picture"], recipe.get("variant"))
+        png = run_tool(["rsvg-convert", "--format=png", *size], svg)
         self.image = Image.open(BytesIO(png)).convert("RGBA")
 
     def place(self, time, by_name, height):
@@ -106,10 +108,14 @@ class _Picture:
         return self._job.resolve(reference, beside or self.name)
 
 
-def _linked_svg(job, name):
+def _linked_svg(job, name, variant=None):
     root = pictures._Linker(_Picture(job, name)).link()
     pictures._specialise_uses(root)
-    settings = pictures._parse_settings(root.get("data-vars", "")) | pictures._variants(root).get("", {})
+    variants = pictures._variants(root)
+    if variant is not None and f"_{variant}" not in variants:
+        raise BakeError(f"{name} has no variant {variant}")
+    chosen = variants.get(f"_{variant}" if variant is not None else "", {})
+    settings = pictures._parse_settings(root.get("data-vars", "")) | chosen
     pictures._substitute(root, settings, final=True)
     return ElementTree.tostring(root, encoding="utf-8")
 
