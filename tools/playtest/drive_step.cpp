@@ -15,10 +15,13 @@
 #include "playtest/registry.h"
 #include "playtest/target.h"
 #include "run/control/game_play.h"
+#include "run/objects/cross_road.h"
 #include "run/objects/eo_manager.h"
 #include "run/objects/eo_obstacle.h"
 #include "run/objects/eo_passenger.h"
+#include "run/traffic/cross_road_car_npc.h"
 #include "run/world/lines.h"
+#include "run/world/x_buffer.h"
 
 namespace kolvar::playtest {
 namespace {
@@ -174,7 +177,15 @@ class CarefulDriver {
     const EoManager* spawner = EoManager::Instance;
     if (!spawner) return true;
     const int obstacles = Layers::Index("Obstacle");
-    for (const Ref<EoBase>& object : spawner->ActiveObjects) {
+    // The side streets' cars cross the road too.
+    std::vector<Ref<EoBase>> objects = spawner->ActiveObjects;
+    if (const xBuffer* road = xBuffer::Instance) {
+      for (const auto& section : road->Sections) {
+        if (!section->CrossRoadRefrence) continue;
+        for (const auto& car : section->CrossRoadRefrence->Cars) objects.emplace_back(car.Get());
+      }
+    }
+    for (const Ref<EoBase>& object : objects) {
       if (!object || !object->GetNode()->IsActiveInWorld()) continue;
       if (!dynamic_cast<const EoObstacle*>(object.Get())) continue;
       const auto moving = speeds_.find(object.Get());

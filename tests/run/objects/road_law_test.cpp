@@ -156,19 +156,38 @@ TEST_F(RoadLawTest, AHornNearACampingPoliceCarStartsAChaseThatEndsInAnArrestWhen
   Rule(SectionType::NoHorn, 300);
   Play("wait 0.2\ntap Horn\nwait 0.2");
   EXPECT_TRUE(police.CanDetect) << "noticed";
-  Play("press Gas\nwait 2\nrelease Gas");
+  Play("shot road_law_camp.png\npress Gas\nwait 2\nrelease Gas");
   ASSERT_TRUE(WaitFor([&] { return police.CurrentState == Police::Chase; }, 6));
   Play("wait 0.5\nshot road_law_chase.png");
   EXPECT_FALSE(police.MyCollider->IsEnabled()) << "a chasing car cannot be hit";
   EXPECT_TRUE(police.RoofSirenObj->IsActive());
   EXPECT_TRUE(run_->MyUI);
-  Play("expect shown Siren");
+  Play("expect shown Interface/Siren");
   // Stopping for half a second is forgiven; a full second is not.
   Play("press Brake\nwait 3\nrelease Brake");
   ASSERT_TRUE(WaitFor([&] { return police.CurrentState == Police::Arrested; }, 4));
+  // From the far lanes the police stop on the taxi's near side, and the officer there steps out.
+  const Vec3 taxi = run_->MyCar->GetNode()->Position();
+  ASSERT_LE(run_->MyCar->CurrentLine, 1);
+  EXPECT_NEAR(police.GetNode()->Position().z, taxi.z - 3, 0.01f);
   Play("wait 0.6\nshot road_law_arrest.png");
+  EXPECT_TRUE(police.GetNode()->FindBelow("OfficerL")->IsActive());
+  EXPECT_FALSE(police.GetNode()->FindBelow("OfficerR")->IsActive());
   Play("until shown TryAgain within 10");
   EXPECT_EQ(run_->lastEoBeforeEndGame.Get(), &police);
+}
+
+TEST_F(RoadLawTest, OnlyATicketWithinThirtyBehindTheCarIsNoticed) {
+  ClearRoad();
+  GreenEverywhere();
+  for (const float ahead : {31.f, 29.f}) {
+    SCOPED_TRACE(ahead);
+    EoPolice& police = PlacePolice(ahead);
+    Rule(SectionType::NoHorn, 300);
+    Play("wait 0.2\ntap Horn\nwait 0.2");
+    EXPECT_EQ(police.CanDetect, ahead < 30);
+    police.Deactive();
+  }
 }
 
 TEST_F(RoadLawTest, AChaseOutsideTheDrivenRunArrestsNobodyAndAnEscapeIsFinedAndForgotten) {
@@ -192,7 +211,7 @@ TEST_F(RoadLawTest, AChaseOutsideTheDrivenRunArrestsNobodyAndAnEscapeIsFinedAndF
   police.Deactive();
   EXPECT_EQ(before - CoinSystem::Instance->Coin, 400);
   EXPECT_FALSE(run_->MyEoManager->PoliceActive);
-  Play("expect hidden Siren");
+  Play("expect hidden Interface/Siren");
 
   // Taken from the pool again, it camps as new.
   EoPolice& again = PlacePolice(40);
