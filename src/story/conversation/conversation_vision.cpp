@@ -73,7 +73,7 @@ void ConversationVision::ShowLine(const Line& line) {
   MyText->align = right ? Align::TopRight : Align::TopLeft;
   MyText->wrap = !right;
 
-  fully_shown_ = false;
+  SetFullyShown(false);
   typing_ = false;
   if (GetNode()->IsActive() && !animating_) {
     StartTyping();
@@ -107,7 +107,7 @@ void ConversationVision::OnFrame() {
 
 void ConversationVision::FinishTyping() {
   typing_ = false;
-  fully_shown_ = true;
+  SetFullyShown(true);
   ShowCharacters(wrapped_characters_.size());
 }
 
@@ -115,6 +115,11 @@ void ConversationVision::ShowCharacters(size_t count) {
   shown_letters_ = static_cast<int>(count);
   const std::string part = EncodeUtf8(std::u32string_view(wrapped_characters_).substr(0, count));
   MyText->text = record_.RTLRequired ? Shaped(part) : part;
+}
+
+void ConversationVision::SetFullyShown(bool shown) {
+  fully_shown_ = shown;
+  if (NextMark) NextMark->SetActive(shown);
 }
 
 void ConversationVision::OnTap() {
@@ -125,13 +130,14 @@ void ConversationVision::OnTap() {
   }
   if (!fully_shown_) return;
   if (has_voice_ && AudioPlayer && AudioPlayer->IsPlaying()) AudioPlayer->Stop();
-  fully_shown_ = false;
+  SetFullyShown(false);
   if (ConversationSystem::Instance) ConversationSystem::Instance->NextLine();
 }
 
 void ConversationVision::Hide(bool full_end) {
   FullEnd = full_end;
   typing_ = false;
+  if (NextMark) NextMark->SetActive(false);
   animating_ = true;
   BaseAnimator->SetTrigger("Hide");
 }
@@ -153,7 +159,7 @@ void ConversationVision::Clear() {
   avatar_ = nullptr;
   has_record_ = false;
   typing_ = false;
-  fully_shown_ = false;
+  SetFullyShown(false);
   shown_letters_ = 0;
   MyText->text.clear();
 }

@@ -43,6 +43,7 @@ class ConversationVision : public Component {
   float EachLetterTypeTime = 0.04f;  ///< Seconds a letter, for a line with no voice.
   int LineLength = 0;                ///< Characters, set for each line.
   bool FullEnd = false;              ///< The next hide ends the conversation.
+  Ref<Node> NextMark;                ///< Shown while a tap would move on.
 
   void ShowLine(const Line& line);
   /// A tap anywhere while this box is current.
@@ -64,7 +65,7 @@ class ConversationVision : public Component {
   void OnEndAniamtion();
 
   KOLVAR_FIELDS(MyVision, AvatarPlaceRect, MyText, BaseAnimator, Optional(AudioPlayer),
-                EachLetterTypeTime)
+                EachLetterTypeTime, Optional(NextMark))
   KOLVAR_OPERATIONS(EndStartAnimation, OnEndAniamtion)
 
  private:
@@ -73,6 +74,7 @@ class ConversationVision : public Component {
   void StartTyping();
   void FinishTyping();
   void ShowCharacters(size_t count);
+  void SetFullyShown(bool shown);
 
   float seconds_per_letter_ = 0;
   bool has_voice_ = false;

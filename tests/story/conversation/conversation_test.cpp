@@ -178,7 +178,10 @@ TEST_F(Conversations, TypeAtTheBoxsPaceOverTheWrappedText) {
 
 TEST_F(Conversations, ShapePersianLineByLineAndSizeItToTheScreen) {
   const std::string line =
-      "عمو جان این تاکسی رو بده به من، قول میدم مثل چشمام ازش مواظبت کنم، به خدا، به جون مامان";
+      Join({"عمو جان این تاکسی رو بده به من، قول میدم مثل چشمام",
+            "ازش مواظبت کنم، به خدا، به جون مامان، هر شب هم",
+            "می‌شورمش و روغنش رو عوض می‌کنم، فقط یه هفته"},
+           " ");
   const auto data = Provide("persian", "{'AvatarIndex': 0, 'DialogueID': '" + line + "'}");
   struct Case {
     int width, height;
