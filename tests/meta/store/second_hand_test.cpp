@@ -4,6 +4,7 @@
 #include "core/boot/main_manager.h"
 #include "core/storage/user_data.h"
 #include "core/text/persian_lang.h"
+#include "engine/scene/world.h"
 #include "meta/store/second_hand_app.h"
 #include "meta/store/second_hand_cars.h"
 #include "support/game_test.h"
@@ -151,6 +152,39 @@ TEST_F(SecondHandMarket, TheAdvertCountsEveryPartAlike) {
   bridge.CarPartNames.resize(8);
   for (int i = 0; i < 3; ++i) CarPart::DroppedFlag("worn", bridge.CarPartNames[i]) = true;
   EXPECT_FLOAT_EQ(bridge.GetBodyHealth(), 0.625f);
+}
+
+TEST_F(SecondHandMarket, TwoPressesOfBuyInOneFrameBuyOnce) {
+  Launch();
+  Play(R"(
+    include meta/_returning_player.play
+    set -CarsArrayString "#first&Pride_Taxi$"
+    set -Coin 30000
+    set -SHC_firstTimeSecondCAr 1
+    set -SHC_LastDayGive 80
+    set -SecondHand0Name "shc1"
+    set -SecondHand0Type 1
+    set -shc1-CoinPrice 11400
+    until scene Menu within 20
+    until ready Garage within 5
+    tap Garage
+    until scene Store_Garage within 5
+    wait 1
+    tap CarShop
+    until scene Store_CarShop within 5
+    wait 1
+    tap PhoneButton
+    until ready Intro/Go within 2
+    tap Intro/Go
+    tap Advert0
+    wait 0.5
+  )");
+  const std::vector<SecondHandApp*> apps = World::FindAll<SecondHandApp>();
+  ASSERT_EQ(apps.size(), 1u);
+  apps[0]->Buy(false);
+  apps[0]->Buy(false);
+  EXPECT_EQ(UserData::GetInt("Coin"), 30000 - 11400);
+  EXPECT_EQ(UserData::GetString("CarsArrayString"), "#first&Pride_Taxi$#shc1&Peykan_Taxi$");
 }
 
 }  // namespace
