@@ -187,7 +187,10 @@ class CarefulDriver {
     }
     for (const Ref<EoBase>& object : objects) {
       if (!object || !object->GetNode()->IsActiveInWorld()) continue;
-      if (!dynamic_cast<const EoObstacle*>(object.Get())) continue;
+      // The cars that come from behind are not obstacles, but they crash the car all the same.
+      const bool from_behind =
+          object->MyType == EoType::Ambulance || object->MyType == EoType::MoneyCar;
+      if (!from_behind && !dynamic_cast<const EoObstacle*>(object.Get())) continue;
       const auto moving = speeds_.find(object.Get());
       const float own = moving == speeds_.end() ? 0.f : moving->second.speed;
       const float closing = std::max(speed - own, 0.f);
@@ -195,7 +198,9 @@ class CarefulDriver {
       // What comes up from behind faster than the car needs room too.
       const float rear = behind + std::max(own - speed, 0.f) * kSecondsAhead;
       for (const Collider* collider : object->GetNode()->GetAllBelow<Collider>()) {
-        if (collider->trigger || collider->GetNode()->Layer() != obstacles) continue;
+        if ((collider->trigger && !from_behind) || collider->GetNode()->Layer() != obstacles) {
+          continue;
+        }
         const Collider::Bounds box = collider->WorldBounds();
         if (box.center.y - box.size.y / 2 > kCarHeight) continue;  // A footbridge overhead.
         const bool across = std::abs(box.center.z - lane_z) < box.size.z / 2 + kCarHalfWidth;

@@ -310,6 +310,8 @@ class GamePlay : public SceneController, public RunPort {
   void CrashToAmbulance(EoAmbulance* ambulance);
   void CrashToMoenyCar(EoMoneyCar* money_car);
   void OnNpcCarGetHorn(NpcCarType type);
+  /// Takes the ambulance and the money car off the road, with their warning.
+  void RemoveSpecialCars();
 
   // Pick-ups, bumps and jumps (game_play_props.cpp).
 
@@ -377,6 +379,8 @@ class GamePlay : public SceneController, public RunPort {
   void ReportCrashToQuests(EoObstacle& obstacle);
   void CommentOnCrash();
   void ForgetWhatEndedTheRun();
+  /// The crash into a car that comes from behind.
+  void HitSpecialCar(EoBase& car);
   void ClearRoadUpTo(float ahead);
   void RemoveCrossTraffic();
   void RestartBehindWhiteScreen();

@@ -18,6 +18,7 @@
 #include "run/input/camera_system.h"
 #include "run/input/input_manager.h"
 #include "run/objects/driver_controller.h"
+#include "run/objects/eo_ambulance.h"
 #include "run/objects/eo_manager.h"
 #include "run/objects/eo_pickups.h"
 #include "run/tutorial/tutorial_class.h"
@@ -49,6 +50,8 @@ void GamePlay::ListFields(List& list) {
       Optional(Extras_ExtraSpeedParticle), Optional(BumperAudioSource), Optional(LandCarSfx),
       CarFlyCurve, CarFlyForwardMove, Optional(CarFlyCloudParticle), CarFlyCoinCount,
       Optional(MyTutorialClass), Optional(CarFlyCoinPrefab));
+  // The cars that come from behind.
+  list.Add("AmbulanceLine", Optional(AmbulanceLine));
 }
 
 template <class Self, class List>

@@ -20,6 +20,7 @@ constexpr Vec3 kShadowOffset{0.4f, 0.1f, 1};
 }  // namespace
 
 void GamePlay::AfterCrashDestroyOtherThreads() {
+  RemoveSpecialCars();
   if (IsInCrossRoadSection() && CurrentSection->CrossRoadRefrence) {
     CurrentSection->CrossRoadRefrence->StopCars();
   }
@@ -30,6 +31,7 @@ void GamePlay::DestroyThreadsForMiniGame() {
   ClearRoadUpTo(kClearedAhead);
   if (CurrentSection) CurrentSection->Abused = true;
   RemoveCrossTraffic();
+  RemoveSpecialCars();
 }
 
 void GamePlay::RemoveCrossTraffic() {

@@ -84,6 +84,10 @@ class CarNPC : public EoObstacle, public ContactListener {
                 SensorRightDistance, SensorLeftOffset, SensorLeftDistance, ObstacleLayer)
   KOLVAR_OPERATIONS(OnBump, FinedMeshes, _init)
 
+ protected:
+  /// The taxi honked at `x` in `lane`.
+  virtual void OnHorn(float x, int lane);
+
  private:
   /// Further from the taxi than this, a car waits, and a crashed one goes at once.
   static constexpr float kWakeDistance = 35;
@@ -97,7 +101,6 @@ class CarNPC : public EoObstacle, public ContactListener {
 
   void OnFrame() override;
   void OnLateFrame() override;
-  void OnHorn(float x, int lane);
   /// Tries the sides, in the order that the lane prefers; brakes when neither is free.
   void Dodge();
   bool SideIsFree(int side) const;
