@@ -187,10 +187,12 @@ class CarefulDriver {
     }
     for (const Ref<EoBase>& object : objects) {
       if (!object || !object->GetNode()->IsActiveInWorld()) continue;
-      // The cars that come from behind are not obstacles, but they crash the car all the same.
-      const bool from_behind =
-          object->MyType == EoType::Ambulance || object->MyType == EoType::MoneyCar;
-      if (!from_behind && !dynamic_cast<const EoObstacle*>(object.Get())) continue;
+      // The cars that come from behind are not obstacles, but they crash the car all the same,
+      // and a burst pipe throws it across the road.
+      const EoType type = object->MyType;
+      const bool avoided =
+          type == EoType::Ambulance || type == EoType::MoneyCar || type == EoType::Pipe;
+      if (!avoided && !dynamic_cast<const EoObstacle*>(object.Get())) continue;
       const auto moving = speeds_.find(object.Get());
       const float own = moving == speeds_.end() ? 0.f : moving->second.speed;
       const float closing = std::max(speed - own, 0.f);
@@ -198,9 +200,7 @@ class CarefulDriver {
       // What comes up from behind faster than the car needs room too.
       const float rear = behind + std::max(own - speed, 0.f) * kSecondsAhead;
       for (const Collider* collider : object->GetNode()->GetAllBelow<Collider>()) {
-        if ((collider->trigger && !from_behind) || collider->GetNode()->Layer() != obstacles) {
-          continue;
-        }
+        if (!avoided && (collider->trigger || collider->GetNode()->Layer() != obstacles)) continue;
         const Collider::Bounds box = collider->WorldBounds();
         if (box.center.y - box.size.y / 2 > kCarHeight) continue;  // A footbridge overhead.
         const bool across = std::abs(box.center.z - lane_z) < box.size.z / 2 + kCarHalfWidth;
