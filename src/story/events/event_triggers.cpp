@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/register.h"
+#include "story/conversation/conversation_data.h"
 #include "story/street/story_game_play.h"
 
 namespace kolvar::GameEvents {

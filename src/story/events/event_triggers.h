@@ -4,8 +4,13 @@
 #include <vector>
 
 #include "engine/content/action.h"
+#include "engine/content/asset.h"
 #include "engine/scene/component.h"
 #include "story/events/event_manager.h"
+
+namespace kolvar::Conversation {
+class ConversationData;
+}
 
 namespace kolvar::GameEvents {
 
@@ -19,12 +24,13 @@ class EventTrigger : public Component {
     EventTypes Type = EventTypes::ActivateObjects;
     std::vector<Ref<Node>> Objects;  ///< Empty slots are skipped.
     bool GoActive = true;
-    /// Names a conversation for the walking scene, which shows none for a trigger.
-    std::string Conversation;
+    /// Handed to the walking scene, which shows no conversation for a trigger.
+    Asset<Conversation::ConversationData> Conversation;
     /// Runs again at every scene start while the event exists: never hang a one-off moment on it.
     Action CustomEvent;
 
-    KOLVAR_FIELDS(Name, EvenInUpdate, Type, Objects, GoActive, Conversation, CustomEvent)
+    KOLVAR_FIELDS(Name, EvenInUpdate, Type, Objects, GoActive, Optional(Conversation),
+                  CustomEvent)
   };
 
   std::vector<EventClass> Events;

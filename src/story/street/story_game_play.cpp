@@ -2,6 +2,8 @@
 
 #include "core/boot/main_manager.h"
 #include "core/storage/coin_system.h"
+#include <cmath>
+
 #include "engine/base/log.h"
 #include "engine/content/register.h"
 #include "engine/input/input.h"
@@ -12,11 +14,19 @@
 #include "story/street/story_additive.h"
 #include "story/street/story_character_move.h"
 #include "story/street/story_dressing.h"
+#include "story/street/story_ip_manager.h"
 #include "story/street/story_walk_ui.h"
 
 namespace kolvar {
 
 KOLVAR_COMPONENT(Story_GamePlay, SceneController)
+
+namespace {
+
+/// A tapped point nearer than this runs without a walk first.
+constexpr float kNearEnough = 0.2f;
+
+}  // namespace
 
 void Story_GamePlay::OnStart() {
   SceneController::OnStart();
@@ -76,6 +86,51 @@ void Story_GamePlay::Pause() {
 void Story_GamePlay::UnPause() {
   _input->Show();
   _pause->Deactive();
+}
+
+void Story_GamePlay::SetCurrentZone(InteractivePoint* zone, bool is_auto) {
+  if (!zone->GetNode()->IsActiveInWorld()) return SetNullCurrentZone(zone);
+  // Choosing a point forgets a walk to another, which would otherwise select that one on arrival.
+  EndPlayerGoToPos();
+  CurrentPoint = zone;
+  if (is_auto) return DoZoneJob(-1);
+  if (zone->ForceToWalkNear) {
+    const Vec3 near = zone->GetNearPos(PlayerPosition());
+    if (std::abs(near.x - PlayerPosition().x) > kNearEnough) {
+      return PlayerGoToPos(near, [this] { Select(); });
+    }
+  }
+  Select();
+}
+
+void Story_GamePlay::Select() {
+  InteractivePoint* zone = CurrentPoint;
+  if (!zone) return;
+  FreezeCharacter();
+  zone->IsSelected = true;
+  if (zone->Visual) zone->Visual->SetOpen(true);
+  zone->DoYourJob(0);
+}
+
+void Story_GamePlay::DoZoneJob(int index) {
+  if (!CurrentPoint) return;
+  if (index < 0) index = 0;
+  if (!CurrentPoint->DontStopWhenEnterTrigger) {
+    MyCharacter->StopMoveToPos();
+    PlayerGoingToPos = false;
+  }
+  CurrentPoint->DoYourJob(index);
+}
+
+void Story_GamePlay::ActiveZoneJobIsDone(InteractivePoint* zone, int /*index_of_job*/) {
+  zone->IsSelected = false;
+  SetNullCurrentZone(zone);
+  UnFreeze();
+}
+
+void Story_GamePlay::SetNullCurrentZone(InteractivePoint* zone) {
+  if (CurrentPoint.Get() == zone && zone->Visual) zone->Visual->SetOpen(false);
+  CurrentPoint = nullptr;
 }
 
 void Story_GamePlay::PlayerGoToPos(Vec3 position, Callback<> end) {

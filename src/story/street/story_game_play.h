@@ -6,6 +6,7 @@
 #include "core/boot/scene_controller.h"
 #include "engine/base/math.h"
 #include "story/street/buy_item.h"
+#include "story/street/interactive_point.h"
 
 namespace kolvar {
 
@@ -40,6 +41,7 @@ class Story_GamePlay : public SceneController {
   Vec3 DefaultSpawnPos{0};
   Vec3 CarSpawnPos{0};  ///< Its x is where the character stands beside the parked car.
   Ref<Story_AmbientSfx> Ambient;
+  Ref<InteractivePoint> CurrentPoint;  ///< The zone whose job runs or is about to.
   bool PlayerGoingToPos = false;
 
   void FreezeCharacter();
@@ -50,6 +52,12 @@ class Story_GamePlay : public SceneController {
 
   void Pause();
   void UnPause();
+
+  /// A zone was walked into (`is_auto`), or its marker was tapped.
+  void SetCurrentZone(InteractivePoint* zone, bool is_auto);
+  void SetNullCurrentZone(InteractivePoint* zone);
+  void DoCurrentZoneJob(int index) { DoZoneJob(index); }
+  void ActiveZoneJobIsDone(InteractivePoint* zone, int index_of_job);
 
   void PlayerGoToPos(Vec3 position, Callback<> end);
   void EndPlayerGoToPos();
@@ -64,17 +72,20 @@ class Story_GamePlay : public SceneController {
 
   // The street takes no part in these; question menus and triggers ask for them.
   void CharacterLookAtPoint(Vec3 /*point*/) {}
-  void PlayConversation(const std::string& /*conversation*/) {}
+  void PlayConversation(const Asset<Conversation::ConversationData>& /*conversation*/) {}
   void ClearLog() {}
 
   KOLVAR_FIELDS(MyCharacter, MyCamera, _input, _pause, BlackLoading, Optional(_sky), ShopPage,
                 DefaultSpawnPos, CarSpawnPos, Optional(Ambient))
-  KOLVAR_OPERATIONS(Pause, UnPause, EndPlayerGoToPos, GoSkyCycle)
+  KOLVAR_OPERATIONS(Pause, UnPause, DoCurrentZoneJob, EndPlayerGoToPos, GoSkyCycle)
 
  private:
   void OnSceneCreate() override { Instance = this; }
   void OnStart() override;
   void OnFrame() override;
+
+  void Select();
+  void DoZoneJob(int index);
 
   bool additive_open_ = false;  ///< From the request until the cover has lifted again.
 };

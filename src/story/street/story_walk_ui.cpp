@@ -106,6 +106,8 @@ void Story_ShopPage::OnCancelClick() {
 
 void Story_BlackLoading::Show(Callback<> end) {
   on_shown_ = std::move(end);
+  // From its beginning, also over a cover that is still lifting.
+  Root->SetActive(false);
   Root->SetActive(true);
 }
 
