@@ -47,10 +47,8 @@ void Story_HospitalCheck::OnStart() {
 void Story_HospitalCheck::OnDestroy() { StopFollowingStoryEvents(*this); }
 
 void Story_HospitalCheck::Check() {
-  NiloofarTalkObj->SetActive(false);
-  if (EventManager::Exists(StartEvent) && !EventManager::Exists(EndEvent)) {
-    NiloofarTalkObj->SetActive(!TalkToNiloofar);
-  }
+  NiloofarTalkObj->SetActive(EventManager::Exists(StartEvent) && !EventManager::Exists(EndEvent) &&
+                             !TalkToNiloofar);
 }
 
 void Story_HospitalCheck::OnNiloofarConClick() {

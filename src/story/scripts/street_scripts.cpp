@@ -199,17 +199,16 @@ void Story_Helper_KababKompot::OnStart() {
 void Story_Helper_KababKompot::OnDestroy() { StopFollowingStoryEvents(*this); }
 
 void Story_Helper_KababKompot::Check() {
-  KababObj->SetActive(false);
-  CompoteObj->SetActive(false);
-  if (closing_ || !EventManager::Exists(StartEvent) || EventManager::Exists(EndEvent)) return;
-  KababObj->SetActive(!BuyKabab);
-  CompoteObj->SetActive(!BuyCompote);
-  if (!BuyKabab || !BuyCompote) return;
+  // Each stall is set once, so that one that stays does not lose its marker and get another.
+  const bool open =
+      !closing_ && EventManager::Exists(StartEvent) && !EventManager::Exists(EndEvent);
+  const bool both = BuyKabab && BuyCompote;
+  KababObj->SetActive(open && !BuyKabab);
+  CompoteObj->SetActive(open && !BuyCompote);
+  if (!open || !both) return;
   // The end event and the checkpoint come together when the conversation is over, so that
   // leaving in the middle of it leaves the errand to be closed again, not stuck half done.
   closing_ = true;
-  KababObj->SetActive(false);
-  CompoteObj->SetActive(false);
   ConversationSystem::Instance->PlayConversation(EndCon, Guard(this, [this](bool) {
     closing_ = false;
     EventManager::Instance->AddEvent(EndEvent, false);

@@ -40,6 +40,7 @@ void Story_IPVisual::Active(Vec3 position, InteractivePoint* point) {
 void Story_IPVisual::Deactive() {
   timer_ = 0;
   IsActive = false;
+  GetNode()->SetName("Marker");
   MyAnimator->SetTrigger("Deactive");
 }
 
