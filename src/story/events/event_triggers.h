@@ -29,8 +29,7 @@ class EventTrigger : public Component {
     /// Runs again at every scene start while the event exists: never hang a one-off moment on it.
     Action CustomEvent;
 
-    KOLVAR_FIELDS(Name, EvenInUpdate, Type, Objects, GoActive, Optional(Conversation),
-                  CustomEvent)
+    KOLVAR_FIELDS(Name, EvenInUpdate, Type, Objects, GoActive, Optional(Conversation), CustomEvent)
   };
 
   std::vector<EventClass> Events;

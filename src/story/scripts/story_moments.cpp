@@ -7,8 +7,8 @@
 #include "core/ui/message_box.h"
 #include "engine/audio/sound_source.h"
 #include "engine/content/register.h"
-#include "engine/render/camera.h"
 #include "engine/platform/video_clip.h"
+#include "engine/render/camera.h"
 #include "story/conversation/conversation_system.h"
 #include "story/events/event_manager.h"
 #include "story/events/story_data.h"
@@ -41,7 +41,8 @@ void Story_HospitalCheck::OnStart() {
   } else {
     NiloofarTalkObj->SetActive(false);
   }
-  FollowStoryEvents(*this, [this] { Check(); }, true);
+  FollowStoryEvents(
+      *this, [this] { Check(); }, true);
 }
 
 void Story_HospitalCheck::OnDestroy() { StopFollowingStoryEvents(*this); }
@@ -53,10 +54,10 @@ void Story_HospitalCheck::Check() {
 
 void Story_HospitalCheck::OnNiloofarConClick() {
   ConversationSystem::Instance->PlayConversation(NiloofarCon, Guard(this, [this](bool) {
-    TalkToNiloofar = true;
-    NiloofarTalkObj->SetActive(false);
-    Check();
-  }));
+                                                   TalkToNiloofar = true;
+                                                   NiloofarTalkObj->SetActive(false);
+                                                   Check();
+                                                 }));
 }
 
 void Story_HospitalCheck::OnEndGame() {
@@ -117,9 +118,8 @@ void Story_Hospital::EndAdditive(bool is_done) { AdditiveBase::EndAdditive(is_do
 
 void Story_E2_Ending::OnEndGame() {
   Scenes::Load(SceneEnum::Menu, true);
-  MessageBox::Instance->ShowMessage(
-      ToDisplayText("تبریک! به جاهای خوب داستان رسیدی!"),
-      ToDisplayText("منتظر آپدیت ادامه داستان باش! خیلی خیلی زود!"));
+  MessageBox::Instance->ShowMessage(ToDisplayText("تبریک! به جاهای خوب داستان رسیدی!"),
+                                    ToDisplayText("منتظر آپدیت ادامه داستان باش! خیلی خیلی زود!"));
 }
 
 void Story_E3_55::PlayCutscene() {

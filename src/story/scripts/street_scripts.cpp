@@ -41,9 +41,9 @@ void TalkWith(Component& owner, const Asset<Conversation::ConversationData>& tal
   const Ref<Story_NPC> person(npc);
   if (person) person->LookAtPlayer(PlayerX());
   ConversationSystem::Instance->PlayConversation(talk, Guard(&owner, [person, then](bool) {
-    if (person) person->LookNormal();
-    if (then) then();
-  }));
+                                                   if (person) person->LookNormal();
+                                                   if (then) then();
+                                                 }));
 }
 
 }  // namespace
@@ -66,7 +66,8 @@ void StopFollowingStoryEvents(Component& owner) {
 void Story_Cars::OnStart() {
   Check();
   Refresh();
-  FollowStoryEvents(*this, [this] { Check(); }, false);
+  FollowStoryEvents(
+      *this, [this] { Check(); }, false);
 }
 
 void Story_Cars::OnDestroy() { StopFollowingStoryEvents(*this); }
@@ -102,18 +103,19 @@ void Story_Cars::GoForBuy() {
 }
 
 void Story_Cars::Offer(int index) {
-  Story_GamePlay::Instance->ShowShop(Cars.at(index).Item, Guard(this, [this, index](bool paid) {
-    const Car& offer = Cars.at(index);
-    if (paid) {
-      BuyNewCar();
-      Check();
-      if (offer.SuccessFullConversation) {
-        TalkWith(*this, offer.SuccessFullConversation, offer.Npc, nullptr);
-      }
-    } else if (offer.Item.FailConversation) {
-      TalkWith(*this, offer.Item.FailConversation, offer.Item.Npc, nullptr);
-    }
-  }));
+  Story_GamePlay::Instance->ShowShop(
+      Cars.at(index).Item, Guard(this, [this, index](bool paid) {
+        const Car& offer = Cars.at(index);
+        if (paid) {
+          BuyNewCar();
+          Check();
+          if (offer.SuccessFullConversation) {
+            TalkWith(*this, offer.SuccessFullConversation, offer.Npc, nullptr);
+          }
+        } else if (offer.Item.FailConversation) {
+          TalkWith(*this, offer.Item.FailConversation, offer.Item.Npc, nullptr);
+        }
+      }));
 }
 
 void Story_Cars::BuyNewCar() {
@@ -150,15 +152,13 @@ void FootBoys::OnGetCoinClick() {
                           InterestialAdManager::Instance &&
                           InterestialAdManager::Instance->IsAdAvailable();
   if (!can_double) {
-    MessageBox::Instance->ShowMessage(
-        ReplaceAll(ToDisplayText("درآمد شما * سکه است."), "*", coins), "",
-        Guard(this, [this] { PayOut(); }));
+    MessageBox::Instance->ShowMessage(ReplaceAll(ToDisplayText("درآمد شما * سکه است."), "*", coins),
+                                      "", Guard(this, [this] { PayOut(); }));
     return;
   }
   MessageBox::Instance->AskMeessage(
       ReplaceAll(ToDisplayText("درآمد شما * سکه است. آیا میخواهید با"), "*", coins),
-      ToDisplayText("دیدن یک ویدیو کوتاه آن را دوبرابر کنید؟"),
-      Guard(this, [this](bool yes) {
+      ToDisplayText("دیدن یک ویدیو کوتاه آن را دوبرابر کنید؟"), Guard(this, [this](bool yes) {
         if (!yes) return PayOut();
         InterestialAdManager::Instance->ShowAd(
             Guard(this,
@@ -193,7 +193,8 @@ void Story_Helper_KababKompot::OnStart() {
     KababObj->SetActive(false);
     CompoteObj->SetActive(false);
   }
-  FollowStoryEvents(*this, [this] { Check(); }, true);
+  FollowStoryEvents(
+      *this, [this] { Check(); }, true);
 }
 
 void Story_Helper_KababKompot::OnDestroy() { StopFollowingStoryEvents(*this); }
@@ -210,18 +211,19 @@ void Story_Helper_KababKompot::Check() {
   // leaving in the middle of it leaves the errand to be closed again, not stuck half done.
   closing_ = true;
   ConversationSystem::Instance->PlayConversation(EndCon, Guard(this, [this](bool) {
-    closing_ = false;
-    EventManager::Instance->AddEvent(EndEvent, false);
-    StoryData::Instance->ReachCheckPoint(false);
-  }));
+                                                   closing_ = false;
+                                                   EventManager::Instance->AddEvent(EndEvent,
+                                                                                    false);
+                                                   StoryData::Instance->ReachCheckPoint(false);
+                                                 }));
 }
 
 void Story_Helper_KababKompot::Buy(const BuyItem& item, Saved<bool>& bought) {
   Story_GamePlay::Instance->ShowShop(item, Guard(this, [this, &bought](bool paid) {
-    if (!paid) return;
-    bought = true;
-    Check();
-  }));
+                                       if (!paid) return;
+                                       bought = true;
+                                       Check();
+                                     }));
 }
 
 void Story_Helper_KababKompot::BuyKabab_Click() { Buy(KababItem, BuyKabab); }
@@ -232,7 +234,8 @@ int Story_Helper_Niloofar::AskCount() const { return UserData::GetInt("Story_ask
 
 void Story_Helper_Niloofar::OnStart() {
   Check();
-  FollowStoryEvents(*this, [this] { Check(); }, true);
+  FollowStoryEvents(
+      *this, [this] { Check(); }, true);
 }
 
 void Story_Helper_Niloofar::OnDestroy() { StopFollowingStoryEvents(*this); }

@@ -30,7 +30,7 @@ class Story_Cars : public Component {
                   Optional(Npc))
   };
 
-  Ref<Node> IO;  ///< What Babak taps to buy.
+  Ref<Node> IO;                     ///< What Babak taps to buy.
   Ref<SpriteRenderer> CarRenderer;  ///< The story car parked in the street.
   Ref<ParticleEmitter> BuyParticle;
   Ref<SoundSource> BuySound;

@@ -112,20 +112,21 @@ void InteractivePoint::DoYourJob(int index) {
   switch (job.Type) {
     case JobType::Conversation: {
       Turn(job.Npc);
-      ConversationSystem::Instance->PlayConversation(
-          job.Conversation, Guard(this, [this, index](bool done) {
-            const Job& ended = Jobs.at(index);
-            if (done) {
-              Succeed(ended);
-              TurnBack(ended.Npc);
-            }
-            DoneJob(index, true);
-          }));
+      ConversationSystem::Instance->PlayConversation(job.Conversation,
+                                                     Guard(this, [this, index](bool done) {
+                                                       const Job& ended = Jobs.at(index);
+                                                       if (done) {
+                                                         Succeed(ended);
+                                                         TurnBack(ended.Npc);
+                                                       }
+                                                       DoneJob(index, true);
+                                                     }));
       break;
     }
     case JobType::GoCarGamePlay:
       MessageBox::Instance->AskMeessage(
-          PersianLang::GetText("می‌خوای بری مسافرکشی؟"), "", Guard(this, [this, index](bool yes) {
+          PersianLang::GetText("می‌خوای بری مسافرکشی؟"), "",
+          Guard(this, [this, index](bool yes) {
             if (yes) {
               MainManager::Instance->PlayStoryGame();
               Succeed(Jobs.at(index));
@@ -135,38 +136,40 @@ void InteractivePoint::DoYourJob(int index) {
           }));
       break;
     case JobType::Buy:
-      Story_GamePlay::Instance->ShowShop(job.Item, Guard(this, [this, index, last](bool paid) {
-        const Job& bought = Jobs.at(index);
-        const BuyItem& item = bought.Item;
-        if (paid) {
-          Succeed(bought);
-          // What was paid for is kept at once, whatever becomes of the thanks that follow.
-          if (last && IsStep()) CommitStep();
-          if (!item.SuccessConversation) return DoneJob(index, true);
-          ConversationSystem::Instance->PlayConversation(
-              item.SuccessConversation, Guard(this, [this, index](bool) { DoneJob(index, true); }));
-        } else if (item.FailConversation) {
-          Turn(item.Npc);
-          ConversationSystem::Instance->PlayConversation(
-              item.FailConversation, Guard(this, [this, index](bool) {
-                DoneJob(index, false);
-                TurnBack(Jobs.at(index).Item.Npc);
-              }));
-        } else {
-          DoneJob(index, false);
-        }
-      }));
+      Story_GamePlay::Instance->ShowShop(
+          job.Item, Guard(this, [this, index, last](bool paid) {
+            const Job& bought = Jobs.at(index);
+            const BuyItem& item = bought.Item;
+            if (paid) {
+              Succeed(bought);
+              // What was paid for is kept at once, whatever becomes of the thanks that follow.
+              if (last && IsStep()) CommitStep();
+              if (!item.SuccessConversation) return DoneJob(index, true);
+              ConversationSystem::Instance->PlayConversation(
+                  item.SuccessConversation,
+                  Guard(this, [this, index](bool) { DoneJob(index, true); }));
+            } else if (item.FailConversation) {
+              Turn(item.Npc);
+              ConversationSystem::Instance->PlayConversation(item.FailConversation,
+                                                             Guard(this, [this, index](bool) {
+                                                               DoneJob(index, false);
+                                                               TurnBack(Jobs.at(index).Item.Npc);
+                                                             }));
+            } else {
+              DoneJob(index, false);
+            }
+          }));
       break;
     case JobType::Custom:
       job.SuccesfullEndEvent.Invoke();
       DoneJob(index, true);
       break;
     case JobType::ShowAdditive: {
-      const bool opened = Story_GamePlay::Instance->PlayAdditive(
-          job.AdditiveScene, Guard(this, [this, index] {
-            Succeed(Jobs.at(index));
-            DoneJob(index, true);
-          }));
+      const bool opened =
+          Story_GamePlay::Instance->PlayAdditive(job.AdditiveScene, Guard(this, [this, index] {
+                                                   Succeed(Jobs.at(index));
+                                                   DoneJob(index, true);
+                                                 }));
       if (!opened) DoneJob(index, false);
       break;
     }

@@ -44,6 +44,7 @@ class InteractivePoint : public Component, public ContactListener {
   bool DontStopWhenEnterTrigger = false;
   bool IsSelected = false;
   Ref<Story_IPVisual> Visual;
+  Asset<Sprite> MarkerIcon;  ///< What its marker shows: a talk, a door, a sale.
   std::vector<Job> Jobs;
   Event<> OnEnd;
 
@@ -66,7 +67,7 @@ class InteractivePoint : public Component, public ContactListener {
   void CheckContent() override;
 
   KOLVAR_FIELDS(Optional(ZoneCollider), IsTrigger, ForceToWalkNear, NearPos,
-                DontStopWhenEnterTrigger, Jobs)
+                DontStopWhenEnterTrigger, Optional(MarkerIcon), Jobs)
   KOLVAR_OPERATIONS(OnClick, addNameToEvent, addActiveEvent, addActiveEventBetween)
 
  private:

@@ -1,8 +1,8 @@
 #include "story/street/story_game_play.h"
 
+#include <cmath>
 #include "core/boot/main_manager.h"
 #include "core/storage/coin_system.h"
-#include <cmath>
 
 #include "engine/base/log.h"
 #include "engine/content/register.h"
@@ -160,8 +160,10 @@ bool Story_GamePlay::PlayAdditive(const std::string& name, Callback<> end) {
   additive_open_ = true;
   FreezeCharacter();
   BlackLoading->Show(Guard(this, [this, name, end = std::move(end)] {
+    if (StreetOverlay) StreetOverlay->SetActive(false);
     StoryAdditive::AdditiveSystem::Instance->Show(
         name, Guard(this, [this, end](bool) {
+          if (StreetOverlay) StreetOverlay->SetActive(true);
           BlackLoading->Hide(Guard(this, [this, end] {
             additive_open_ = false;
             UnFreeze();

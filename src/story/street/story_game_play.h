@@ -43,6 +43,8 @@ class Story_GamePlay : public SceneController {
   Ref<Story_AmbientSfx> Ambient;
   Ref<InteractivePoint> CurrentPoint;  ///< The zone whose job runs or is about to.
   bool PlayerGoingToPos = false;
+  /// The street's markers and signs, which would show over a place that is open.
+  Ref<Node> StreetOverlay;
 
   void FreezeCharacter();
   void UnFreeze();
@@ -76,7 +78,7 @@ class Story_GamePlay : public SceneController {
   void ClearLog() {}
 
   KOLVAR_FIELDS(MyCharacter, MyCamera, _input, _pause, BlackLoading, Optional(_sky), ShopPage,
-                DefaultSpawnPos, CarSpawnPos, Optional(Ambient))
+                DefaultSpawnPos, CarSpawnPos, Optional(Ambient), Optional(StreetOverlay))
   KOLVAR_OPERATIONS(Pause, UnPause, DoCurrentZoneJob, EndPlayerGoToPos, GoSkyCycle)
 
  private:

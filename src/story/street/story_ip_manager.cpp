@@ -5,7 +5,9 @@
 #include "engine/animation/animator.h"
 #include "engine/content/register.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "story/street/interactive_point.h"
 #include "story/street/story_game_play.h"
@@ -32,6 +34,11 @@ void Story_IPVisual::Active(Vec3 position, InteractivePoint* point) {
   point->Visual = this;
   // Named after what it serves, so that it can be told apart among the others.
   GetNode()->SetName("Marker_" + point->GetNode()->Name());
+  if (Icon) {
+    if (!has_default_) default_icon_ = Icon->sprite;
+    has_default_ = true;
+    Icon->sprite = point->MarkerIcon ? point->MarkerIcon : default_icon_;
+  }
   open_ = false;
   MyButton->interactable = true;
   OnLateFrame();

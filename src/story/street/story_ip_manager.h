@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/content/asset.h"
 #include "engine/scene/component.h"
 
 namespace kolvar {
@@ -10,8 +11,10 @@ namespace kolvar {
 class Animator;
 class Button;
 class Camera;
+class Image;
 class InteractivePoint;
 class Rect;
+class Sprite;
 
 /// A marker over a point that can be tapped. It follows its point on the screen.
 class Story_IPVisual : public Component {
@@ -19,6 +22,7 @@ class Story_IPVisual : public Component {
   Ref<Rect> MyRect;
   Ref<Button> MyButton;
   Ref<Animator> MyAnimator;  ///< Bool "Open", trigger "Deactive".
+  Ref<Image> Icon;           ///< Shows the point's own icon, where it has one.
   Ref<InteractivePoint> MyPoint;
   bool IsActive = false;
 
@@ -29,12 +33,14 @@ class Story_IPVisual : public Component {
   void OnClick();
   void DeactivatingAnimationEnd();
 
-  KOLVAR_FIELDS(MyRect, MyButton, MyAnimator)
+  KOLVAR_FIELDS(MyRect, MyButton, MyAnimator, Optional(Icon))
   KOLVAR_OPERATIONS(OnClick, DeactivatingAnimationEnd)
 
  private:
   void OnLateFrame() override;
 
+  Asset<Sprite> default_icon_;
+  bool has_default_ = false;
   Vec3 position_{0};
   bool open_ = false;
   float timer_ = 0;
