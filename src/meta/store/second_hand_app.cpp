@@ -263,7 +263,9 @@ bool SecondHandApp::StandCovered() {
 }
 
 void SecondHandApp::OnFrame() {
-  const bool showing = AppRoot->IsActiveInWorld() && CurrentState == State::CarPage;
+  // While a bought car is shown off, the tab's canvas is off and the phone with it.
+  const bool phone_shown = !CarShop || !CarShop->MyCanvas || CarShop->MyCanvas->IsEnabled();
+  const bool showing = phone_shown && AppRoot->IsActiveInWorld() && CurrentState == State::CarPage;
   if (StandCamera) StandCamera->GetNode()->SetActive(showing && !StandCovered());
   if (!showing) return;
   FitStandCamera();
