@@ -4,6 +4,8 @@
 
 #include "core/text/persian_lang.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/sound_clip.h"
+#include "engine/audio/sound_source.h"
 #include "engine/base/text.h"
 #include "engine/content/content.h"
 #include "engine/render/screen.h"
@@ -161,7 +163,7 @@ TEST_F(Conversations, EndAtOnceWithNoLines) {
   EXPECT_FALSE(talk().IsPlaying);
 }
 
-TEST_F(Conversations, TypeAtTheBoxsPaceOverTheWrappedText) {
+TEST_F(Conversations, TypeAtTheBoxsPaceOrInStepWithTheVoice) {
   // 40 letters at 0.035 s each: 1.4 s to type.
   const auto data = Provide(
       "pace", "{'AvatarIndex': 0, 'DialogueID': 'abcdefghi abcdefghi abcdefghi abcdefghij'}");
@@ -174,6 +176,26 @@ TEST_F(Conversations, TypeAtTheBoxsPaceOverTheWrappedText) {
   StepSeconds(0.2f);
   EXPECT_TRUE(talk().RightVision->IsFullyShown());
   EXPECT_EQ(talk().RightVision->ShownLetters(), 40);
+  talk().EndTalk();
+  StepSeconds(1);
+
+  // With a voice the letters come as fast as it speaks them.
+  const std::string voice = "talk/E1_Medicine_Bought/line00";
+  const float seconds = Asset<SoundClip>(voice)->Length();
+  ASSERT_GT(seconds, 1);
+  const auto spoken = Provide("spoken",
+                              "{'AvatarIndex': 0, 'DialogueID': 'abcdefghi abcdefghi', "
+                              "'AudioClip': '" +
+                                  voice + "'}");
+  talk().PlayConversation(spoken, nullptr);
+  StepUntil([&] { return talk().RightVision->IsTyping(); });
+  EXPECT_TRUE(talk().RightVision->AudioPlayer->IsPlaying());
+  StepSeconds(seconds - 0.1f);
+  EXPECT_TRUE(talk().RightVision->IsTyping());
+  StepSeconds(0.2f);
+  EXPECT_TRUE(talk().RightVision->IsFullyShown());
+  talk().OnClickOnScreen();
+  EXPECT_FALSE(talk().RightVision->AudioPlayer->IsPlaying()) << "moving on stops the voice";
 }
 
 TEST_F(Conversations, ShapePersianLineByLineAndSizeItToTheScreen) {

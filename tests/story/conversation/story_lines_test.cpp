@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/audio/sound_clip.h"
 #include "engine/base/lists.h"
 #include "engine/base/text.h"
 #include "engine/content/content.h"
@@ -26,7 +27,7 @@ bool Shapes(char32_t c) {
   return letter || std::u32string_view(U" .!?\u060C\u061F:").find(c) != std::u32string_view::npos;
 }
 
-TEST_F(StoryLines, EveryLineHasASpeakerWithItsFaceAndWrapsBetweenWords) {
+TEST_F(StoryLines, EveryLineHasASpeakerWithItsFaceAndVoiceAndWrapsBetweenWords) {
   const std::string prefix = "story/conversations/";
   const auto names = Content::List(prefix);
   ASSERT_GT(names.size(), 30u);
@@ -45,6 +46,7 @@ TEST_F(StoryLines, EveryLineHasASpeakerWithItsFaceAndWrapsBetweenWords) {
       for (const auto& face : speaker.Faces) faces.insert(face.AnimName);
       EXPECT_TRUE(faces.contains(line.FaceModeAnim)) << where << " (" << line.FaceModeAnim << ")";
       EXPECT_EQ(line.Vision == VisionAlign::Right, speaker.CharacterName == "babak") << where;
+      EXPECT_TRUE(line.AudioClip && SoundClip::Exists(line.AudioClip.Name())) << where;
       for (const char32_t c : DecodeUtf8(line.DialogueID)) {
         EXPECT_TRUE(Shapes(c)) << where << " has U+" << std::hex << static_cast<int>(c);
       }
