@@ -47,6 +47,8 @@ void GamePlay::OnPoliceArrested(EoPolice* police) {
   if (QuestManager* quests = QuestManager::Instance) quests->GereftanPolice();
   const std::vector<Vec3> points{taxi, car, (taxi + car) / 2.f};
   Delay("ArrestReplay", kArrestReplayDelay, [this, points] {
+    // The run may have ended meanwhile; an arrest never opens it again.
+    if (CurrentState() != GameState::GamePlay) return SetOffPoliceStaff();
     StartSlowCamera(points, kReplayTime, [this] {
       SetOffPoliceStaff();
       AfterCrash();

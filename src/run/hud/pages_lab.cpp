@@ -3,12 +3,14 @@
 #include "car/model/car_consumables.h"
 #include "core/boot/env_manager.h"
 #include "core/boot/main_manager.h"
+#include "core/boot/necessary_info.h"
 #include "engine/content/register.h"
 #include "engine/render/sprite.h"
 #include "run/hud/car_info_page.h"
 #include "run/hud/extras_pages.h"
 #include "run/hud/game_play_ui.h"
 #include "run/hud/mirror.h"
+#include "run/hud/mulct.h"
 #include "run/hud/near_miss.h"
 #include "run/hud/radio_player.h"
 #include "run/hud/second_chance.h"
@@ -175,17 +177,22 @@ void PagesLab::Section(int type) {
   section.Start = CarPosition().x;
   section.End = section.Start + 40;
   if (section.Type == SectionType::CrossRoad) {
+    // A crossing of its own, whose light cycles as on the road until a button sets it.
     if (!crossing_) crossing_ = Node::Create("Crossing", GetNode())->Add<CrossRoad>();
-    crossing_->CurrentState = CrossRoad::State::Red;
     section.CrossRoadRefrence = crossing_;
   }
   MyUI->ActiveSectionSigns(section);
 }
 
-void PagesLab::Ticket() { MyUI->SectionSignShake(); }
+void PagesLab::Ticket() {
+  MyUI->SectionSignShake();
+  // The slip alone: the workshop charges no wallet.
+  const auto& fines = NecessaryInfo::Instance->TrafficAbused;
+  if (UI_Mulct::Instance && !fines.empty()) UI_Mulct::Instance->ShowMulctUI(fines.front());
+}
 
 void PagesLab::Light(int state) {
-  if (crossing_) crossing_->CurrentState = static_cast<CrossRoad::State>(state);
+  if (crossing_) crossing_->SetState(static_cast<CrossRoad::State>(state));
 }
 
 void PagesLab::Advance(float distance) { CarMarker->Move(Vec3(distance, 0, 0)); }
