@@ -15,6 +15,7 @@
 #include "playtest/registry.h"
 #include "playtest/target.h"
 #include "run/control/game_play.h"
+#include "run/minigames/eo_mini_game.h"
 #include "run/objects/cross_road.h"
 #include "run/objects/eo_manager.h"
 #include "run/objects/eo_obstacle.h"
@@ -44,6 +45,8 @@ constexpr float kPatience = 2;
 constexpr float kPassengerHorizon = 60;
 /// The taxi takes a passenger standing this close along the road.
 constexpr float kBoardingReach = 1.3f;
+/// Nearer than this, a driver sent for a gate slows down until he can get into its lane.
+constexpr float kGateHorizon = 30;
 /// The speed below which the taxi counts as standing.
 constexpr float kStanding = 0.1f;
 
@@ -59,11 +62,15 @@ bool Holds(const Condition::Work& condition) {
 /// A driver who watches the road as a player would and acts only through the pedals and the pad:
 /// he starts the engine, keeps out of the way of obstacles and traffic, stops for waving
 /// passengers and stops again to let them out. Someone with a parcel he passes by, since fetching
-/// it takes more than pedals, unless he is sent for one. He gives the controls back as soon as the
-/// game asks the player something that pedals cannot answer: a page of its own, or a parcel.
+/// it takes more than pedals, unless he is sent for one. A mini-game's gate he keeps out of,
+/// unless he is sent for one: then he heads for its lane. He gives the controls back as soon as
+/// the game asks the player something that pedals cannot answer: a page of its own, or a parcel.
 class CarefulDriver {
  public:
-  CarefulDriver(Driver& driver, bool for_parcel) : driver_(driver), for_parcel_(for_parcel) {}
+  enum class Errand { None, Parcel, Gate };
+
+  CarefulDriver(Driver& driver, Errand errand)
+      : driver_(driver), for_parcel_(errand == Errand::Parcel), for_gate_(errand == Errand::Gate) {}
 
   ~CarefulDriver() {
     try {
@@ -154,6 +161,25 @@ class CarefulDriver {
     }
     stuck_for_ = 0;
 
+    if (for_gate_) {
+      if (const EoMiniGame* gate = NextGate(at.x)) {
+        const float gate_z = gate->GetNode()->Position().z;
+        const auto nearest = std::ranges::min_element(
+            lanes, [&](float a, float b) { return std::abs(a - gate_z) < std::abs(b - gate_z); });
+        const int target = static_cast<int>(nearest - lanes.begin());
+        if (target != lane && settled) {
+          const int next = target < lane ? lane - 1 : lane + 1;
+          if (IsClear(at.x, lanes[next], speed, kSideCheckBehind)) {
+            ChangeLane(next < lane);
+          } else if (gate->GetNode()->Position().x - at.x < kGateHorizon) {
+            // Held up beside traffic: he lets it go by rather than miss the gate.
+            return Hold(brake_, kBrake);
+          }
+        }
+        return Lift(brake_);
+      }
+    }
+
     EoPassenger* waiting = NextPassenger(car, at.x);
     if (!waiting) return Lift(brake_);
     const float dx = waiting->GetNode()->Position().x - at.x;
@@ -192,7 +218,9 @@ class CarefulDriver {
       const EoType type = object->MyType;
       const bool avoided =
           type == EoType::Ambulance || type == EoType::MoneyCar || type == EoType::Pipe;
-      if (!avoided && !dynamic_cast<const EoObstacle*>(object.Get())) continue;
+      const bool gate = dynamic_cast<const EoMiniGame*>(object.Get()) != nullptr;
+      if (gate && for_gate_) continue;
+      if (!avoided && !gate && !dynamic_cast<const EoObstacle*>(object.Get())) continue;
       const auto moving = speeds_.find(object.Get());
       const float own = moving == speeds_.end() ? 0.f : moving->second.speed;
       const float closing = std::max(speed - own, 0.f);
@@ -200,7 +228,10 @@ class CarefulDriver {
       // What comes up from behind faster than the car needs room too.
       const float rear = behind + std::max(own - speed, 0.f) * kSecondsAhead;
       for (const Collider* collider : object->GetNode()->GetAllBelow<Collider>()) {
-        if (!avoided && (collider->trigger || collider->GetNode()->Layer() != obstacles)) continue;
+        if (!avoided && !gate &&
+            (collider->trigger || collider->GetNode()->Layer() != obstacles)) {
+          continue;
+        }
         const Collider::Bounds box = collider->WorldBounds();
         if (box.center.y - box.size.y / 2 > kCarHeight) continue;  // A footbridge overhead.
         const bool across = std::abs(box.center.z - lane_z) < box.size.z / 2 + kCarHalfWidth;
@@ -230,6 +261,20 @@ class CarefulDriver {
         seen->second.at = now;
       }
     }
+  }
+
+  const EoMiniGame* NextGate(float x) const {
+    const EoManager* spawner = EoManager::Instance;
+    if (!spawner) return nullptr;
+    const EoMiniGame* nearest = nullptr;
+    for (const Ref<EoBase>& object : spawner->ActiveObjects) {
+      const auto* gate = dynamic_cast<const EoMiniGame*>(object.Get());
+      if (!gate || !gate->GetNode()->IsActiveInWorld()) continue;
+      const float dx = gate->GetNode()->Position().x - x;
+      if (dx < 0 || (nearest && dx > nearest->GetNode()->Position().x - x)) continue;
+      nearest = gate;
+    }
+    return nearest;
   }
 
   EoPassenger* NextPassenger(const CarMovement& car, float x) {
@@ -290,6 +335,7 @@ class CarefulDriver {
 
   Driver& driver_;
   const bool for_parcel_;
+  const bool for_gate_;
   std::optional<int> gas_, brake_;
   std::set<const EoPassenger*> passed_;
   struct Seen {
@@ -304,18 +350,27 @@ class CarefulDriver {
   float last_speed_ = 0;
 };
 
-const Step kDrive("drive SECONDS [for parcel] [until CONDITION]", [](Driver& driver, Words& words) {
-  const double seconds = words.Seconds();
-  const bool for_parcel = words.Accept("for");
-  if (for_parcel && !words.Accept("parcel"))
-    throw Failure("a driver can be sent only for a parcel");
-  Condition::Work goal;
-  if (words.Accept("until")) goal = Condition::Read(driver, words);
-  return [&driver, seconds, for_parcel, goal] {
-    driver.EnsureStarted();
-    CarefulDriver(driver, for_parcel).Drive(seconds, goal);
-  };
-});
+const Step kDrive("drive SECONDS [for parcel|gate] [until CONDITION]",
+                  [](Driver& driver, Words& words) {
+                    const double seconds = words.Seconds();
+                    using Errand = CarefulDriver::Errand;
+                    Errand errand = Errand::None;
+                    if (words.Accept("for")) {
+                      if (words.Accept("parcel")) {
+                        errand = Errand::Parcel;
+                      } else if (words.Accept("gate")) {
+                        errand = Errand::Gate;
+                      } else {
+                        throw Failure("a driver can be sent only for a parcel or a gate");
+                      }
+                    }
+                    Condition::Work goal;
+                    if (words.Accept("until")) goal = Condition::Read(driver, words);
+                    return [&driver, seconds, errand, goal] {
+                      driver.EnsureStarted();
+                      CarefulDriver(driver, errand).Drive(seconds, goal);
+                    };
+                  });
 
 }  // namespace
 }  // namespace kolvar::playtest

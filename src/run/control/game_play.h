@@ -341,6 +341,7 @@ class GamePlay : public SceneController, public RunPort {
   Vec3 mg_carLastPos{0};
   Quat mg_carLastRot = kNoRotation;
 
+  /// Ignored while the car cannot leave the road, during another mini-game or a police chase.
   void StartMiniGame(const std::string& name);
 
   // The tutorial (game_play_tutorial.cpp).
@@ -384,6 +385,9 @@ class GamePlay : public SceneController, public RunPort {
   void ClearRoadUpTo(float ahead);
   void RemoveCrossTraffic();
   void RestartBehindWhiteScreen();
+  /// The intro drives off and the taxi is back where it left the road, rolling.
+  void ReturnFromMiniGame();
+  bool IsPoliceAfterCar() const;
   void MakePuff(Vec3 at);
 
   // Where the run meets its road, its objects and its pages (game_play_links.cpp).

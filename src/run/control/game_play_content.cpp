@@ -17,6 +17,7 @@
 #include "run/hud/weather.h"
 #include "run/input/camera_system.h"
 #include "run/input/input_manager.h"
+#include "run/minigames/mini_games_intro.h"
 #include "run/objects/driver_controller.h"
 #include "run/objects/eo_ambulance.h"
 #include "run/objects/eo_manager.h"
@@ -52,6 +53,8 @@ void GamePlay::ListFields(List& list) {
       Optional(MyTutorialClass), Optional(CarFlyCoinPrefab));
   // The cars that come from behind.
   list.Add("AmbulanceLine", Optional(AmbulanceLine));
+  // The stage where the taxi pulls over for a mini-game.
+  list.Add("MiniGamesIntro", Optional(MiniGamesIntro));
 }
 
 template <class Self, class List>

@@ -20,7 +20,9 @@ constexpr char kNearMissText[] = "ﯽﯾﻮﻣ";
 }  // namespace
 
 void GamePlay::FollowCarWithSpawner() {
-  if (MyEoManager) MyEoManager->UpdateCarMovement(*MyCar->GetNode());
+  // During a mini-game the car stands on the intro's set, far from the road.
+  if (MyEoManager && state_ != GameState::MiniGame)
+    MyEoManager->UpdateCarMovement(*MyCar->GetNode());
 }
 
 void GamePlay::ReactRadio(GameState state) {
