@@ -4,6 +4,8 @@
 #include "run/minigames/additive_system.h"
 #include "run/minigames/mini_games_intro.h"
 #include "run/objects/driver.h"
+#include "run/objects/eo_manager.h"
+#include "run/objects/eo_police.h"
 
 namespace kolvar {
 
@@ -52,7 +54,9 @@ void GamePlay::ReturnFromMiniGame() {
   }));
 }
 
-// The police come with the road's rules; until then nothing chases the taxi.
-bool GamePlay::IsPoliceAfterCar() const { return false; }
+bool GamePlay::IsPoliceAfterCar() const {
+  const EoPolice* police = MyEoManager ? MyEoManager->CurrentPolice.Get() : nullptr;
+  return police && police->CurrentState != EoPolice::PoliceState::Camp;
+}
 
 }  // namespace kolvar

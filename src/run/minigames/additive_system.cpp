@@ -16,8 +16,9 @@
 
 namespace kolvar::Additive {
 
-KOLVAR_COMPONENT(AdditiveSystem)
-KOLVAR_COMPONENT(AdditiveBase)
+// The story's places have a loader of the same name, so content calls this one MiniGamesHost.
+// The base is never named in content: each mini-game registers its own class with it.
+static const ComponentType kHostType = detail::DescribeComponent<AdditiveSystem>("MiniGamesHost");
 
 void AdditiveSystem::Load(const std::string& scene_name, Callback<bool> on_end) {
   if (IsLaoded) return;

@@ -18,6 +18,7 @@ class AdditiveBase;
 
 /// Loads a mini-game's scene on top of the run and tells the run when it is over. The mini-game
 /// shows once both its scene has started and the run's intro has ended, whichever comes last.
+/// Content names it MiniGamesHost.
 class AdditiveSystem : public Component {
  public:
   static inline Ref<AdditiveSystem> Instance;

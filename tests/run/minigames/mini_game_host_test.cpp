@@ -9,8 +9,10 @@
 #include "run/objects/driver.h"
 #include "run/objects/eo_base.h"
 #include "run/objects/eo_manager.h"
+#include "run/objects/eo_police.h"
 #include "run/objects/pool.h"
 #include "run/run_test.h"
+#include "run/world/lines.h"
 
 namespace kolvar {
 namespace {
@@ -55,6 +57,27 @@ TEST_F(MiniGameHostTest, TheTaxiCannotLeaveTheRoadWhileOffCrashedSpinningOrFlyin
     EXPECT_EQ(run_->CurrentState(), GamePlay::GameState::GamePlay);
     EXPECT_FALSE(AdditiveSystem::Instance->IsLaoded);
   }
+}
+
+TEST_F(MiniGameHostTest, NorWhileAPoliceCarChasesIt) {
+  EoManager& spawner = *run_->MyEoManager;
+  auto kind = std::ranges::find(spawner.Eos, EoType::Police, &EoManager::Eo::Type);
+  ASSERT_NE(kind, spawner.Eos.end());
+  auto* police = dynamic_cast<EoPolice*>(kind->MyPool->GetFree());
+  ASSERT_TRUE(police);
+  const Vec3 at = car_->GetNode()->Position();
+  police->Spawn("police", Vec3(at.x + 40, 0, run_->_lines->GetLineZ(3)), 3);
+  spawner.CurrentPolice = police;
+  police->CurrentState = EoPolice::PoliceState::Chase;
+  run_->StartMiniGame("MiniGame_PushCar");
+  Step(3);
+  EXPECT_EQ(run_->CurrentState(), GamePlay::GameState::GamePlay);
+  EXPECT_FALSE(AdditiveSystem::Instance->IsLaoded);
+
+  police->CurrentState = EoPolice::PoliceState::Camp;
+  car_->SetCurrentState(CarState::Moving);
+  run_->StartMiniGame("MiniGame_PushCar");
+  EXPECT_EQ(run_->CurrentState(), GamePlay::GameState::MiniGame) << "a waiting one is no bar";
 }
 
 TEST_F(MiniGameHostTest, AGateTouchedIsGoneAndItsMiniGameStartsOnlyOnce) {
