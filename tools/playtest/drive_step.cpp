@@ -228,8 +228,7 @@ class CarefulDriver {
       // What comes up from behind faster than the car needs room too.
       const float rear = behind + std::max(own - speed, 0.f) * kSecondsAhead;
       for (const Collider* collider : object->GetNode()->GetAllBelow<Collider>()) {
-        if (!avoided && !gate &&
-            (collider->trigger || collider->GetNode()->Layer() != obstacles)) {
+        if (!avoided && !gate && (collider->trigger || collider->GetNode()->Layer() != obstacles)) {
           continue;
         }
         const Collider::Bounds box = collider->WorldBounds();

@@ -38,7 +38,7 @@ using State = GamePlay::GameState;
 class RoadMeetingTest : public GameTest {
  protected:
   void SetUp() override {
-    options_.game.seed = 11;
+    options_.game.seed = 5;
     Launch("GamePlay");
     Play("include run/_start_engine.play\nwait 1");
     run_ = GamePlay::Instance;
