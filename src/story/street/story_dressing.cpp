@@ -277,6 +277,8 @@ void Story_CarLocator::OnFrame() {
                                     CanvasRect->Size().x, Arrow->Size().x / 2, angle);
   if (ArrowAnimator) ArrowAnimator->SetBool("Hide", placement.hide);
   Arrow->SetOffset(Vec2(placement.x, y));
+  // The picture points right; at the left edge it is turned round.
+  Arrow->GetNode()->SetLocalScale(Vec3(placement.x < 0 ? -1.f : 1.f, 1, 1));
 }
 
 }  // namespace kolvar
