@@ -105,7 +105,9 @@ void MultiQuestionSystem::Open() {
   const int count = static_cast<int>(data_->Questions.size());
   const int with_close = count + (data_->WithCloseQuestions ? 1 : 0);
   for (int i = 0; i < with_close; ++i) {
-    buttons_.emplace_back(ButtonTemplate.Instantiate(ParentOfButtonsRect.Get()));
+    UI_MultiQuestion_Button* button = ButtonTemplate.Instantiate(ParentOfButtonsRect.Get());
+    button->GetNode()->SetName("Topic" + std::to_string(i));
+    buttons_.emplace_back(button);
   }
   SetUpButtons();
   if (Story_GamePlay::Instance) Story_GamePlay::Instance->FreezeCharacter();
