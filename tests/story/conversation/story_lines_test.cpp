@@ -53,7 +53,7 @@ TEST_F(StoryLines, EveryLineHasASpeakerWithItsFaceAndVoiceAndWrapsBetweenWords) 
       // No word is cut: every wrapped line but the last is a whole run of words.
       const auto wrapped = WrapLine(line.DialogueID, layer.PersianTextLineSize);
       EXPECT_EQ(Join(wrapped, " "), line.DialogueID) << where;
-      EXPECT_LE(wrapped.size(), 4u) << where << " does not fit its box";
+      EXPECT_LE(wrapped.size(), 2u) << where << " does not fit its box";
     }
   }
 }
