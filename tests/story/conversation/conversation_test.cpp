@@ -154,6 +154,20 @@ TEST_F(Conversations, StartTheNextConversationFromTheEndOfThePrevious) {
   EXPECT_FALSE(talk().IsPlaying);
 }
 
+TEST_F(Conversations, WaitForTheStartSoundBeforeTheFirstLine) {
+  const std::string sound = "talk/E1_Medicine_Bought/line00";
+  const float seconds = Asset<SoundClip>(sound)->Length();
+  Content::Provide("story/conversations/sounded",
+                   ParseJson("{'IsStartWithCustomSound': true, 'StartSound': '" + sound +
+                             "', 'Avatars': [], 'Dialogues': [{'WithoutAvatar': true, "
+                             "'DialogueID': 'سلام'}]}"));
+  talk().PlayConversation(Asset<ConversationData>("sounded"), nullptr);
+  StepSeconds(seconds - 0.1f);
+  EXPECT_EQ(talk().CurrentBox(), nullptr);
+  StepSeconds(0.2f);
+  EXPECT_NE(talk().CurrentBox(), nullptr);
+}
+
 TEST_F(Conversations, EndAtOnceWithNoLines) {
   Content::Provide("story/conversations/silent", ParseJson("{'Avatars': [], 'Dialogues': []}"));
   int ends = 0;
