@@ -49,6 +49,8 @@ constexpr float kBoardingReach = 1.3f;
 constexpr float kGateHorizon = 30;
 /// The speed below which the taxi counts as standing.
 constexpr float kStanding = 0.1f;
+/// A car coming from behind that is nearer than this holds its lane.
+constexpr float kMakeWayBehind = 13;
 
 /// What cannot be read yet does not hold yet.
 bool Holds(const Condition::Work& condition) {
@@ -221,6 +223,9 @@ class CarefulDriver {
       const bool gate = dynamic_cast<const EoMiniGame*>(object.Get()) != nullptr;
       if (gate && for_gate_) continue;
       if (!avoided && !gate && !dynamic_cast<const EoObstacle*>(object.Get())) continue;
+      // Far behind, they follow him into any lane; close up they hold theirs, and he makes way.
+      const bool from_behind = type == EoType::Ambulance || type == EoType::MoneyCar;
+      if (from_behind && x - object->GetNode()->Position().x > kMakeWayBehind) continue;
       const auto moving = speeds_.find(object.Get());
       const float own = moving == speeds_.end() ? 0.f : moving->second.speed;
       const float closing = std::max(speed - own, 0.f);
