@@ -1,4 +1,6 @@
 #include "car/drive/car_movement.h"
+#include "core/storage/player_info.h"
+#include "core/tables/drivers_db.h"
 #include "engine/platform/prefs.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -174,6 +176,33 @@ TEST_F(MiniGameHostTest, AWinPaysWhenThePrizeIsTakenNotWhenItIsShown) {
   StepSeconds(4);
   EXPECT_EQ(Wallet(), wallet + 120);
   EXPECT_EQ(run_->CurrentState(), GamePlay::GameState::GamePlay);
+}
+
+TEST_F(MiniGameHostTest, OnAStoryDayTheStorysDriverDoesThePushing) {
+  const auto& drivers = DriversDB::Instance->Drivers;
+  const int own = PlayerInfo::Instance->CurrentDriver;
+  const int story = (own + 1) % static_cast<int>(drivers.size());
+  ASSERT_NE(story, own);
+  struct Case {
+    bool story_day;
+    int driver;
+  };
+  for (const Case c : {Case{false, own}, Case{true, story}}) {
+    SCOPED_TRACE(c.story_day);
+    MainManager::Instance->IsStoryGame = c.story_day;
+    Story_Database::Instance->CurrentDriver = story;
+    car_->SetCurrentState(CarState::Moving);
+    run_->StartMiniGame("MiniGame_PushCar");
+    UntilShown();
+    auto& push = dynamic_cast<MiniGame_PushCar&>(*MiniGame());
+    ASSERT_TRUE(push.MyDriver);
+    EXPECT_EQ(push.MyDriver->Name(), drivers.at(c.driver).Prefab.Original().Name());
+    push.EndAdditive();
+    for (int i = 0; i < 5 * Time::kFramesPerSecond; ++i) {
+      Step();
+      if (run_->CurrentState() == GamePlay::GameState::GamePlay) break;
+    }
+  }
 }
 
 TEST_F(MiniGameHostTest, TheIntroRunsEachOfItsEndsOnce) {

@@ -73,6 +73,37 @@ TEST_F(MiniGameSceneTest, TheElderIsSeldomTheSameTwiceAndTheChoiceIsKept) {
   }
 }
 
+TEST_F(MiniGameSceneTest, BothButtonsWalkLeftAndAHitSendsThePairBackForAMoment) {
+  auto& walk = Open<MiniGame_ElderWalk>("MiniGame_ElderWalk");
+  for (const auto& car : walk.Cars) car->GetNode()->SetActive(false);
+  walk.LinesX.clear();  // No traffic in the way.
+  walk.Show();
+  StepSeconds(1.6f);
+  ASSERT_EQ(walk.CurrentState, MiniGame_ElderWalk::State::Controll);
+  const Vec3 start = walk.DriverParent->LocalPosition();
+
+  walk.OnRightClick(true);
+  StepSeconds(1);
+  const float right = walk.DriverParent->LocalPosition().x;
+  EXPECT_NEAR(right - start.x, walk.MoveSpeed, 0.1f);
+  walk.OnLeftClick(true);
+  StepSeconds(0.5f);
+  EXPECT_LT(walk.DriverParent->LocalPosition().x, right);
+  EXPECT_LT(walk.DriverParent->LocalScale().x, 0) << "he faces the way he walks";
+  walk.OnLeftClick(false);
+
+  walk.ResetPos();
+  walk.ResetPos();  // A second touch on the way back changes nothing.
+  StepSeconds(0.5f);
+  EXPECT_EQ(walk.CurrentState, MiniGame_ElderWalk::State::Escape);
+  EXPECT_EQ(walk.DriverParent->LocalPosition(), start);
+  StepSeconds(0.3f);
+  EXPECT_EQ(walk.DriverParent->LocalPosition(), start) << "the held button waits";
+  StepSeconds(0.5f);
+  EXPECT_EQ(walk.CurrentState, MiniGame_ElderWalk::State::Controll);
+  EXPECT_GT(walk.DriverParent->LocalPosition().x, start.x);
+}
+
 TEST_F(MiniGameSceneTest, NoTwoCarsInARowShareALaneAndNoneComesWhenAllAreOut) {
   auto& walk = Open<MiniGame_ElderWalk>("MiniGame_ElderWalk");
   for (const auto& car : walk.Cars) car->GetNode()->SetActive(false);
