@@ -94,6 +94,7 @@ void EoBumps_Trigger::OnTriggerEnter(Collider& other) {
     return;
   }
   if (other.GetNode()->Tag() != "NpcCar" || IsEmpty) return;
+  // Lane traffic and wedding cars alike: a wedding car drives as a traffic car does.
   if (auto* traffic = other.GetNode()->GetAbove<CarNPC>()) traffic->OnBump();
 }
 

@@ -10,6 +10,7 @@
 #include "run/objects/eo_ambulance.h"
 #include "run/objects/eo_bride_car.h"
 #include "run/objects/eo_drone.h"
+#include "run/objects/eo_hazards.h"
 #include "run/objects/eo_money_car.h"
 #include "run/objects/eo_roadside.h"
 #include "run/objects/road_meeting.h"
@@ -176,6 +177,23 @@ TEST_F(RoadCarsTest, AWeddingCarUsedAgainAfterACrashIsWholeAndGivesAgain) {
   EXPECT_TRUE(wedding.MyRigidbody->kinematic);
   EXPECT_EQ(wedding.currentGaveCoinCount, 0);
   EXPECT_EQ(Layers::Name(wedding.GetNode()->Layer()), "Obstacle");
+}
+
+TEST_F(RoadCarsTest, AWeddingCarHopsOverABumpButNotOverItsGap) {
+  for (const bool gap : {false, true}) {
+    SCOPED_TRACE(gap);
+    auto& wedding = dynamic_cast<EoBrideCar&>(Place(EoType::BrideCar, 8, 1));
+    auto& bump = dynamic_cast<EoBumps&>(Place(EoType::Bumps, 14));
+    for (int part = 0; part < std::ssize(bump.Parts); ++part) {
+      bump.Parts[part]->SetEmpty(gap && part == wedding.CurrentLine);
+    }
+    bool hopped = false;
+    PlayUntil([&] { return wedding.GetNode()->Position().x > bump.GetNode()->Position().x + 3; }, 6,
+              [&] { hopped = hopped || wedding.MyAnimator->CurrentState() == "Bumped"; });
+    EXPECT_EQ(hopped, !gap);
+    wedding.Deactive();
+    bump.Deactive();
+  }
 }
 
 TEST_F(RoadCarsTest, ADroneWaitsOnWhileItsGaugeIsHighAndFliesOffOnceItDrains) {
