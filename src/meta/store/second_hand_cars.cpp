@@ -18,6 +18,7 @@
 #include "engine/base/text.h"
 #include "engine/content/register.h"
 #include "engine/input/input.h"
+#include "engine/platform/application.h"
 #include "engine/platform/clock.h"
 #include "meta/garage/display_car.h"
 
@@ -239,9 +240,10 @@ std::vector<std::string> NewspaperDescription::ParseImport(std::string_view text
 }
 
 void NewspaperDescription::Load() {
-  std::ifstream file(kImportFile);
+  const std::filesystem::path path = Application::DataFolder() / kImportFile;
+  std::ifstream file(path);
   if (!file) {
-    Log::Warning("No advert phrases to import at {}", kImportFile);
+    Log::Warning("No advert phrases to import at {}", path.string());
     return;
   }
   std::stringstream text;

@@ -79,7 +79,8 @@ class SecondHandCars : public Component {
 /// Makes the funny texts of the second-hand adverts from a list of phrases.
 class NewspaperDescription : public Component {
  public:
-  static constexpr char kImportFile[] = "C:\\Kolvar\\newspaper.txt";
+  /// Where `Load` finds the phrases: this name in the game's data folder.
+  static constexpr char kImportFile[] = "newspaper.txt";
 
   /// Phrases in reading order; one may hold alternatives parted by "|".
   std::vector<std::string> descs;

@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "car/model/car_part.h"
 #include "core/boot/main_manager.h"
 #include "core/storage/user_data.h"
 #include "core/text/persian_lang.h"
+#include "engine/platform/application.h"
 #include "engine/scene/world.h"
 #include "meta/store/second_hand_app.h"
 #include "meta/store/second_hand_cars.h"
 #include "support/game_test.h"
+#include "support/world_test.h"
 
 namespace kolvar {
 namespace {
@@ -47,6 +51,21 @@ TEST(SecondHand, AnAdvertJoinsItsPhrasesInPairsAndLinesAndPicksOneAlternative) {
 TEST(SecondHand, TheImportReadsGroupsOfAlternatives) {
   EXPECT_THAT(NewspaperDescription::ParseImport("one\n -\nred \n blue\n+\n two\n-\nleft\n+"),
               testing::ElementsAre("one", "red|blue", "two", "left"));
+}
+
+using NewspaperImport = WorldTest;
+
+TEST_F(NewspaperImport, ReadsThePhrasesPutInTheDataFolder) {
+  NewspaperDescription feed;
+  feed.descs = {"kept"};
+  feed.Load();
+  EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("newspaper.txt")));
+  EXPECT_THAT(feed.descs, testing::ElementsAre("kept")) << "nothing to import leaves them be";
+
+  std::ofstream(Application::DataFolder() / "newspaper.txt")
+      << "بی‌رنگ\n-\nتمیز\nتر و تمیز\n+\n";
+  feed.Load();
+  EXPECT_THAT(feed.descs, testing::ElementsAre("بی‌رنگ", "تمیز|تر و تمیز"));
 }
 
 TEST(SecondHand, HonourSharesReadAsWholePercentages) {
