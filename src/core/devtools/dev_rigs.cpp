@@ -1,5 +1,6 @@
 #include "core/devtools/dev_rigs.h"
 
+#include "engine/base/log.h"
 #include "engine/content/register.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -14,6 +15,7 @@ KOLVAR_COMPONENT(ShaderTest_t)
 KOLVAR_COMPONENT(Teaser_T1)
 KOLVAR_COMPONENT(WorldTime)
 KOLVAR_COMPONENT(UniqueID)
+KOLVAR_COMPONENT(Test)
 
 void MeshDebugTools::OnFrame() {
   Line->world_space = false;
@@ -41,6 +43,20 @@ void Teaser_T1::OnEndAnim() {
     if (!wiper || !wiper->Parent()) continue;
     wiper->SetParent(wiper->Parent()->Parent(), Node::Keep::WorldPose);
   }
+}
+
+std::string Test::MeshList(Node& root) {
+  std::string text;
+  for (MeshRenderer* renderer : root.GetAllBelow<MeshRenderer>()) {
+    if (!renderer->mesh) continue;
+    text += renderer->GetNode()->Name() + "\n";
+  }
+  return text;
+}
+
+void Test::OnStart() {
+  Log::Warning("hello");
+  Log::Warning("{}", MeshList(*GetNode()));
 }
 
 }  // namespace kolvar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/content/asset.h"
@@ -50,6 +51,18 @@ class Teaser_T1 : public Component {
 
   KOLVAR_FIELDS(Wipers)
   KOLVAR_OPERATIONS(OnEndAnim)
+};
+
+/// When its scene starts, logs "hello" and then, as one warning, the meshes drawn under it, a line
+/// each. The indented lines under a mesh would name its blend shapes, but this engine's meshes are
+/// rigid pieces moved by their joints and carry none, so a figure lists only its pieces.
+class Test : public Component {
+ public:
+  /// One line for each mesh under `root`, the root's own included.
+  static std::string MeshList(Node& root);
+
+ private:
+  void OnStart() override;
 };
 
 /// Registers itself, and does nothing more.

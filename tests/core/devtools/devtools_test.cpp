@@ -1,4 +1,5 @@
 #include "core/devtools/camera_helper.h"
+#include "core/devtools/dev_rigs.h"
 #include "core/devtools/huffman_test.h"
 #include "core/devtools/log_console.h"
 #include "engine/base/log.h"
@@ -119,6 +120,19 @@ TEST_F(LogConsoleTest, KeepsTheLatestLinesWhetherShownOrNot) {
   EXPECT_FALSE(console.IsShown());
   console.Toggle();
   EXPECT_TRUE(console.IsShown());
+}
+
+using MeshListTest = WorldTest;
+
+TEST_F(MeshListTest, SaysHelloThenNamesEveryMeshUnderItALine) {
+  Build(R"({'name': 'Figure', 'Test': {}, 'MeshRenderer': {'mesh': 'builtin/cube'}, 'children': [
+    {'name': 'Arm', 'active': false, 'MeshRenderer': {'mesh': 'builtin/cube'}},
+    {'name': 'Empty', 'MeshRenderer': {}},
+    {'name': 'Lamp', 'children': [{'name': 'Bulb', 'MeshRenderer': {'mesh': 'builtin/quad'}}]}]})");
+  EXPECT_TRUE(TakeWarnings().empty()) << "nothing before the scene starts";
+  Step();
+  EXPECT_THAT(TakeWarnings(), testing::ElementsAre("hello", "Figure\nArm\nBulb\n"))
+      << "a hidden piece is listed, a renderer with nothing to draw is not";
 }
 
 }  // namespace
