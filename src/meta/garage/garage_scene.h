@@ -126,6 +126,7 @@ class GarageScene : public StoreTabBase {
   /// After a repair, the list is read again once the sparks have had their moment.
   void OnRepairPartClick_wait();
   void PutBack(CarPart& part);
+  void ShowRepairAllPrice();
   void RefreshRepairButton();
 
   State state_ = State::Cars;

@@ -70,19 +70,23 @@ void GarageScene::SetCurrentPart(int index) {
     MyCamera->SetPosition(2.0f * center - part.GetNode()->Position(), center);
   }
 
-  const int count = static_cast<int>(CarParts.size());
   if (RepairBodyPartButton) RepairBodyPartButton->SetPrice(PartPrice());
   if (UI_RepairPage_RepairButtonText) {
     UI_RepairPage_RepairButtonText->text =
         FillIn(PersianLang::GetText("تعمیر قطعه با * سکه"), PartPrice());
   }
-  if (RepairAllBodyPartsButton) RepairAllBodyPartsButton->SetPrice(count * PartPrice());
-  if (UI_RepairPage_RepairAllButtonText) {
-    UI_RepairPage_RepairAllButtonText->text =
-        FillIn(PersianLang::GetText("تعمیر همه با * سکه"), count * PartPrice());
-  }
+  ShowRepairAllPrice();
   if (UI_RepairPage_PartName) {
     UI_RepairPage_PartName->text = NecessaryInfo::Instance->GetCarPartName(part.MyType);
+  }
+}
+
+void GarageScene::ShowRepairAllPrice() {
+  const int total = static_cast<int>(CarParts.size()) * PartPrice();
+  if (RepairAllBodyPartsButton) RepairAllBodyPartsButton->SetPrice(total);
+  if (UI_RepairPage_RepairAllButtonText) {
+    UI_RepairPage_RepairAllButtonText->text =
+        FillIn(PersianLang::GetText("تعمیر همه با * سکه"), total);
   }
 }
 
@@ -131,9 +135,8 @@ void GarageScene::OnRepairPartClick() {
     std::erase_if(CarParts, [part](const Ref<CarPart>& listed) { return listed.Get() == part; });
     selected_part_ = nullptr;
     currentIndexPart = -1;
-    if (RepairAllBodyPartsButton) {
-      RepairAllBodyPartsButton->SetPrice(static_cast<int>(CarParts.size()) * price);
-    }
+    // The all-parts button reads and charges for what is left, not for what was listed.
+    ShowRepairAllPrice();
     RefreshMainUI();
     OnRepairPartClick_wait();
   });
@@ -153,7 +156,7 @@ void GarageScene::OnRepairAllParts() {
     }
     selected_part_ = nullptr;
     currentIndexPart = -1;
-    if (RepairAllBodyPartsButton) RepairAllBodyPartsButton->SetPrice(0);
+    ShowRepairAllPrice();
     RefreshMainUI();
     OnRepairPartClick_wait();
   });

@@ -42,7 +42,8 @@ TEST_F(GarageRepairs, ARepairedPartLeavesTheListAtOnceAndIsNotChargedAgain) {
   EXPECT_EQ(coins(), 880) << "the second press found the part already mended";
   EXPECT_EQ(garage().CarParts.size(), 1u);
 
-  // Before the list is read again, all-parts asks only for what is still off.
+  // Before the list is read again, all-parts asks only for what is still off, and says so.
+  Play(R"(expect text Repair/All/Press == "تعمیر همه با 120 سکه")");
   garage().OnRepairAllParts();
   EXPECT_EQ(coins(), 760);
   Play(R"(
