@@ -64,6 +64,14 @@ const Step kNetwork("network on|off", [](Driver& driver, Words& words) {
   return [&driver, on = ReadSwitch(words)] { driver.SetOffline(!on); };
 });
 
+const Step kBackend("backend KEY VALUE", [](Driver& driver, Words& words) {
+  return [&driver, key = words.Text("KEY"), value = words.Text("VALUE")] {
+    if (driver.HasStarted())
+      throw Failure("`backend` comes before the first frame, or after `restart`");
+    driver.SetBackendValue(key, value);
+  };
+});
+
 const Step kFocus("focus on|off", [](Driver& driver, Words& words) {
   return [&driver, on = ReadSwitch(words)] {
     Input::Get().QueueFocus(on);

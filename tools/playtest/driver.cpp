@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/base/text.h"
+#include "engine/content/content.h"
 #include "engine/platform/application.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/frame_pacer.h"
@@ -101,8 +102,27 @@ void Driver::SetOffline(bool offline) {
   Http::SetOffline(offline);
 }
 
+void Driver::SetBackendValue(const std::string& key, const std::string& value) {
+  backend_values_[key] = value;
+  if (game_) ProvideBackend();
+}
+
+void Driver::ProvideBackend() const {
+  if (backend_values_.empty()) return;
+  Json backend = Content::Read("services/backend");
+  Json* title_data = backend.Find("title_data");
+  if (!title_data) title_data = &backend.Set("title_data", Json::Map{});
+  for (const auto& [key, value] : backend_values_) title_data->Set(key, value);
+  Content::Provide("services/backend", std::move(backend));
+}
+
 void Driver::Launch() {
-  game_.emplace(options_.game);
+  GameOptions launch = options_.game;
+  launch.on_launch = [this, earlier = options_.game.on_launch] {
+    if (earlier) earlier();
+    ProvideBackend();
+  };
+  game_.emplace(launch);
   started_ = false;
   Screen::SetSize(options_.size.x, options_.size.y);
   Renderer::Get().SetPreloading(options_.render);

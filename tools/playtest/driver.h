@@ -49,6 +49,9 @@ class Driver {
   /// Quits and launches again on the same save; the clock goes on.
   void Restart();
   void SetOffline(bool offline);
+  /// Writes a value into the title data of the game's own backend, before a launch's first frame;
+  /// later launches keep it.
+  void SetBackendValue(const std::string& key, const std::string& value);
 
   const DriverOptions& Options() const { return options_; }
   std::ostream& Output() { return output_; }
@@ -58,6 +61,7 @@ class Driver {
 
  private:
   void Launch();
+  void ProvideBackend() const;
   void RunFrame();
   void ThrowLoggedErrors();
 
@@ -68,6 +72,7 @@ class Driver {
   LogListener listener_;
   std::vector<std::filesystem::path> running_files_;
   std::map<std::string, Reading> remembered_;
+  std::map<std::string, std::string> backend_values_;
   FrameStats stats_;
   std::optional<Game> game_;
   bool started_ = false;
