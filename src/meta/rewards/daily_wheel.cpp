@@ -161,9 +161,11 @@ void MenuDailyReward::Refresh() {
     PriceText->text = PersianLang::GetText(
         "قیمت " + MathHelper::GetStringWithComma(EachAttemptPrice * attempts) + " الماس");
     DontHaveAnyFreeObj->SetActive(true);
+    if (PriceGemObj) PriceGemObj->SetActive(true);
   } else {
     PriceText->text = PersianLang::GetText("چرخش رایگان!");
     DontHaveAnyFreeObj->SetActive(false);
+    if (PriceGemObj) PriceGemObj->SetActive(false);
   }
   SpinButton->interactable = true;
 }

@@ -104,6 +104,7 @@ class MenuDailyReward : public Component {
   Ref<Text> PriceText;
   Ref<Button> SpinButton;
   Ref<Node> DontHaveAnyFreeObj;  ///< Shown once today's free spin is used.
+  Ref<Node> PriceGemObj;         ///< The gem beside a paid spin's price.
   int EachAttemptPrice = 5;      ///< Gems; the n-th paid spin costs n times this.
   std::string NotificationTitle;
   std::string NotificationDesc;
@@ -119,8 +120,8 @@ class MenuDailyReward : public Component {
   void OnClickSpin();
 
   KOLVAR_FIELDS(Page, SpinWheelPage, LoadingPage, ErrorConnection, ConnectingPage, MyWheel,
-                PriceText, SpinButton, DontHaveAnyFreeObj, EachAttemptPrice, NotificationTitle,
-                NotificationDesc)
+                PriceText, SpinButton, DontHaveAnyFreeObj, Optional(PriceGemObj), EachAttemptPrice,
+                NotificationTitle, NotificationDesc)
   KOLVAR_OPERATIONS(OpenWheel, OnCloseClick, OnClickSpin)
 
  private:
