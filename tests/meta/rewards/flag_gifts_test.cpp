@@ -51,7 +51,7 @@ TEST_F(FlagGiftsTest, TheClubGiftFitsTheClubsHoodAndStickerOnTheChosenCarOnce) {
   const std::string id = PlayerInfo::Instance->Cars.at(0).UniqueId;
   EXPECT_EQ(UserData::GetInt(id + "_A_Hood"), 3);
   EXPECT_EQ(UserData::GetInt(id + "_A_Hood_Color"), 1);
-  EXPECT_EQ(UserData::GetInt(id + "_A_Sticker"), 5);
+  EXPECT_EQ(UserData::GetInt(id + "_A_Sticker"), 13) << "the reds' scarf";
   EXPECT_TRUE(UserData::GetBool("IsDoneDerby"));
   Play("restart \n until scene Menu within 20 \n wait 8 \n expect hidden DerbyGift/Page");
 }
