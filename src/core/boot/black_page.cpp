@@ -75,6 +75,8 @@ void BlackPage::Hide(Callback<> end) {
 
 bool BlackPage::IsBlack() const { return BlackObject->IsActive() && MyAnimator->GetBool("Show"); }
 
+bool BlackPage::IsShown() const { return BlackObject->IsActive(); }
+
 void BlackPage::OnAnimationHideEnd() {
   CallOnce(hide_end_);
   // A listener may have asked for the next scene already.

@@ -75,6 +75,8 @@ class BlackPage : public Component {
   /// `end` runs once the page is gone. Ignored while a show is still on its way to a new scene.
   void Hide(Callback<> end);
   bool IsBlack() const;
+  /// Black, or still fading out.
+  bool IsShown() const;
 
   // Animation events.
   void OnAnimationShowEnd() { CallOnce(show_end_); }

@@ -82,9 +82,10 @@ void TutorialClass::Active() {
   CurrentState = State::WellCome;
   HideDriverHighlights();
   Show(InGameAcc, false);
-  // The welcome waits for the loading page to clear, so that it is read.
+  // The welcome waits for the loading page to be gone, fade and all, so that it is read. The page
+  // tells when it has gone.
   const BlackPage* loading = Core::Instance ? Core::Instance->BlackPageRefrence.Get() : nullptr;
-  if (loading && loading->IsBlack()) {
+  if (loading && loading->IsShown()) {
     Scenes::OnLoadSceneEvent.Add(this, [this](SceneEnum) { Welcome(); });
   } else {
     Welcome();
