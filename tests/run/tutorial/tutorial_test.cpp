@@ -31,6 +31,12 @@ class TutorialTest : public RunTest {
     run_ = GamePlay::Instance;
     ASSERT_TRUE(run_ && run_->MyCar && run_->MyTutorialClass);
     lesson_ = run_->MyTutorialClass;
+    // The welcome waits for the loading page to fade away.
+    EXPECT_FALSE(MessageBox::Instance->IsOpen());
+    for (int frame = 0; frame < 3 * Time::kFramesPerSecond && !MessageBox::Instance->IsOpen();
+         ++frame) {
+      Step();
+    }
   }
 
   void TearDown() override {
