@@ -5,6 +5,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
+#include "engine/base/format.h"
+#include "engine/base/json.h"
 #include "engine/base/random.h"
 #include "engine/content/register.h"
 #include "engine/input/input.h"
@@ -42,6 +44,17 @@ void Say(DriverVoice::VoiceType line) {
 }
 
 }  // namespace
+
+void MiniGame_PushCar::CheckContent() {
+  // A new arc starts between its own size and a full turn less it, so it never wraps past 360.
+  if (CurrentDegree <= 0 || CurrentDegree > 180) {
+    throw DataError(
+        Format("CurrentDegree: the green arc must be more than 0 and at most 180 "
+               "degrees, not {}",
+               CurrentDegree));
+  }
+  if (MaxValue <= 0) throw DataError(Format("MaxValue: the push needs a step, not {}", MaxValue));
+}
 
 void MiniGame_PushCar::OnStart() {
   AdditiveBase::OnStart();

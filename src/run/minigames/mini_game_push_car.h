@@ -46,6 +46,7 @@ class MiniGame_PushCar : public Additive::AdditiveBase {
   float currentRoadSpeed = 0;
   Ref<Node> MyDriver;
 
+  void CheckContent() override;
   void Init() override;
   void Show() override;
   void EndAdditive(bool is_done) override;

@@ -7,6 +7,7 @@
 #include "engine/content/register.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/scene/world_local.h"
 #include "run/control/game_play.h"
 
 namespace kolvar {
@@ -20,7 +21,11 @@ namespace {
 
 bool IsTaxi(const Collider& other) { return other.GetNode()->Tag() == "Player"; }
 
+WorldLocal<Eo_Coin_Visual::Song> song;
+
 }  // namespace
+
+Eo_Coin_Visual::Song& Eo_Coin_Visual::TheSong() { return *song; }
 
 void Eo_Coin_Visual::Active(float delay) {
   used = false;
@@ -52,21 +57,22 @@ void Eo_Coin_Visual::OnTriggerEnter(Collider& other) {
 
 void Eo_Coin_Visual::Use() {
   const float now = static_cast<float>(Time::Now());
-  if (now > lastGet + kSongPause) {
-    pitch = 1;
-    AddPith = false;
+  Song& sung = TheSong();
+  if (now > sung.lastGet + kSongPause) {
+    sung.pitch = 1;
+    sung.AddPith = false;
   }
-  lastGet = now;
+  sung.lastGet = now;
   if (MyAudio) {
-    MyAudio->pitch = pitch;
+    MyAudio->pitch = sung.pitch;
     MyAudio->Play();
   }
-  if (AddPith) {
-    pitch += kPitchStep;
-    if (pitch > kHighestPitch) AddPith = false;
+  if (sung.AddPith) {
+    sung.pitch += kPitchStep;
+    if (sung.pitch > kHighestPitch) sung.AddPith = false;
   } else {
-    pitch -= kPitchStep;
-    if (pitch < kLowestPitch) AddPith = true;
+    sung.pitch -= kPitchStep;
+    if (sung.pitch < kLowestPitch) sung.AddPith = true;
   }
   used = true;
   if (GamePlay* run = GamePlay::Instance; run && NecessaryInfo::Instance) {

@@ -25,10 +25,14 @@ class Eo_Coin_Visual : public Component, public ContactListener {
 
   bool used = false;
 
-  // Shared by every coin, so that a row sings as one.
-  static inline float pitch = 1;
-  static inline float lastGet = 0;     ///< Game time of the last coin taken.
-  static inline bool AddPith = false;  ///< The pitch is rising.
+  /// Shared by every coin, so that a row sings as one; each world starts it afresh, as it starts
+  /// the game clock afresh.
+  struct Song {
+    float pitch = 1;
+    float lastGet = 0;     ///< Game time of the last coin taken.
+    bool AddPith = false;  ///< The pitch is rising.
+  };
+  static Song& TheSong();
 
   /// `delay` is its place in the row, which sets how far its spin is ahead of the first's.
   void Active(float delay);

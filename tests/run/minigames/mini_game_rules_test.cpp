@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/base/json.h"
 #include "engine/platform/prefs.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
@@ -39,6 +40,24 @@ TEST(MiniGameArc, BothEndsOfTheGreenArcCountAsAHit) {
   } cases[] = {{60, true},  {100, true},  {80, true}, {59.9f, false}, {100.1f, false},
                {420, true}, {-280, true}, {0, false}, {359.9f, false}};
   for (const auto& c : cases) EXPECT_EQ(meter.IsOnArc(c.needle), c.hit) << c.needle;
+}
+
+TEST(MiniGameArc, AnArcPastHalfTheDialOrAPushWithoutStepsIsAContentError) {
+  const struct {
+    float degree;
+    int steps;
+    bool sound;
+  } cases[] = {{180, 1, true}, {0.5f, 5, true}, {181, 5, false}, {0, 5, false}, {40, 0, false}};
+  for (const auto& c : cases) {
+    MiniGame_PushCar game;
+    game.CurrentDegree = c.degree;
+    game.MaxValue = c.steps;
+    if (c.sound) {
+      EXPECT_NO_THROW(game.CheckContent()) << c.degree << " " << c.steps;
+    } else {
+      EXPECT_THROW(game.CheckContent(), DataError) << c.degree << " " << c.steps;
+    }
+  }
 }
 
 TEST_F(MiniGameSceneTest, TwoGatesInARowSeldomOpenTheSameGame) {
