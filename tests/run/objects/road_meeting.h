@@ -6,6 +6,7 @@
 #include "car/drive/car_movement.h"
 #include "engine/base/enum_names.h"
 #include "run/control/game_play.h"
+#include "run/objects/eo_base.h"
 #include "run/objects/eo_manager.h"
 #include "run/objects/pool.h"
 #include "run/world/lines.h"
