@@ -140,6 +140,7 @@ TEST_F(Conversations, StartTheNextConversationFromTheEndOfThePrevious) {
   std::vector<std::string> calls;
   talk().PlayConversation(first, [&](bool) {
     calls.push_back(talk().IsPlaying ? "first, still playing" : "first");
+    EXPECT_EQ(talk().CurrentSpeaker(), nullptr) << "the last speaker is forgotten before the end";
     talk().PlayConversation(
         second, [&](bool done) { calls.push_back(done ? "second" : "second refused"); });
   });

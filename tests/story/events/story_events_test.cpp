@@ -119,6 +119,16 @@ TEST_F(StoryEvents, ATriggerThatHidesItsOwnObjectListensOnceAndStopsWhenDestroye
   Step();
   EXPECT_EQ(store().OnAddNewTriggerEvent.ListenerCount(), 0);
   EXPECT_EQ(store().OnUpdateTriggerEvent.ListenerCount(), 0);
+
+  // One that hides itself as it starts, because its event is already there.
+  Node* gone = Build(R"({'name': 'Gone', 'EventTrigger': {'Events': [
+      {'Name': 'Done', 'EvenInUpdate': true, 'Objects': ['.'], 'GoActive': false}]}})");
+  Step();
+  EXPECT_FALSE(gone->IsActive());
+  gone->SetActive(true);
+  Step();
+  EXPECT_EQ(store().OnAddNewTriggerEvent.ListenerCount(), 1);
+  EXPECT_EQ(store().OnUpdateTriggerEvent.ListenerCount(), 1);
 }
 
 TEST_F(StoryEvents, ABetweenTriggerIsPositiveFromItsStartToItsEnd) {
