@@ -5,6 +5,7 @@
 #include "car/drive/car_movement.h"
 #include "core/boot/necessary_info.h"
 #include "core/storage/coin_system.h"
+#include "engine/base/enum_names.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
 #include "run/control/game_play.h"
@@ -224,6 +225,49 @@ TEST_F(RoadLawTest, AChaseOutsideTheDrivenRunArrestsNobodyAndAnEscapeIsFinedAndF
   again.Deactive();
   EXPECT_EQ(before - CoinSystem::Instance->Coin, 400) << "a camping car leaves for free";
 }
+
+TEST_F(RoadLawTest, ATicketGivenWhileTheRunIsNotDrivenIsNoticedByNoPolice) {
+  ClearRoad();
+  GreenEverywhere();
+  EoPolice& police = PlacePolice(12);
+  Rule(SectionType::NoHorn, 300);
+  Play("wait 0.2");
+  run_->SetCurrentState(State::TryAgain);
+  run_->MakeTrafficTicket(Offenses::Horn);
+  EXPECT_FALSE(police.CanDetect);
+  // Back on the road and past the camping car, it still has nothing to chase.
+  run_->SetCurrentState(State::GamePlay);
+  Play("press Gas\nwait 2\nrelease Gas");
+  EXPECT_FALSE(WaitFor([&] { return police.CurrentState != Police::Camp; }, 5));
+  Play("expect hidden Interface/Siren");
+}
+
+/// An arrest made just before the run ended: its replay is still pending when the run's last
+/// page opens.
+class RoadLawEndedRunTest : public RoadLawTest, public ::testing::WithParamInterface<State> {};
+
+TEST_P(RoadLawEndedRunTest, AnArrestReplayAfterTheRunEndedNeitherReopensItNorPaysAgain) {
+  const State ended = GetParam();
+  ClearRoad();
+  GreenEverywhere();
+  EoPolice& police = PlacePolice(12);
+  Rule(SectionType::NoHorn, 300);
+  Play("wait 0.2\ntap Horn\npress Gas\nwait 2\nrelease Gas");
+  ASSERT_TRUE(WaitFor([&] { return police.CurrentState == Police::Chase; }, 6));
+  run_->LikesCount = 20;
+  Play("press Brake");
+  ASSERT_TRUE(WaitFor([&] { return police.CurrentState == Police::Arrested; }, 4));
+  run_->SetCurrentState(ended);
+  Play("wait 0.1");
+  const int coins = CoinSystem::Instance->Coin;
+  Play("wait 8\nrelease Brake");
+  EXPECT_EQ(run_->CurrentState(), ended) << "no second chance, and the backup can still offered";
+  EXPECT_EQ(CoinSystem::Instance->Coin, coins) << "the like bonus is paid once";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLastPage, RoadLawEndedRunTest,
+                         ::testing::Values(State::GameOver, State::QuestDone, State::RefillFuel),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
 
 }  // namespace
 }  // namespace kolvar
