@@ -72,6 +72,14 @@ const Step kBackend("backend KEY VALUE", [](Driver& driver, Words& words) {
   };
 });
 
+const Step kConfig("config KEY VALUE", [](Driver& driver, Words& words) {
+  return [&driver, key = words.Text("KEY"), value = words.Text("VALUE")] {
+    if (driver.HasStarted())
+      throw Failure("`config` comes before the first frame, or after `restart`");
+    driver.SetRemoteConfig(key, value);
+  };
+});
+
 const Step kFocus("focus on|off", [](Driver& driver, Words& words) {
   return [&driver, on = ReadSwitch(words)] {
     Input::Get().QueueFocus(on);

@@ -103,24 +103,35 @@ void Driver::SetOffline(bool offline) {
 }
 
 void Driver::SetBackendValue(const std::string& key, const std::string& value) {
-  backend_values_[key] = value;
-  if (game_) ProvideBackend();
+  SetServiceValue("services/backend", "title_data", key, value);
 }
 
-void Driver::ProvideBackend() const {
-  if (backend_values_.empty()) return;
-  Json backend = Content::Read("services/backend");
-  Json* title_data = backend.Find("title_data");
-  if (!title_data) title_data = &backend.Set("title_data", Json::Map{});
-  for (const auto& [key, value] : backend_values_) title_data->Set(key, value);
-  Content::Provide("services/backend", std::move(backend));
+void Driver::SetRemoteConfig(const std::string& key, const std::string& value) {
+  SetServiceValue("services/analytics", "remote_config", key, value);
+}
+
+void Driver::SetServiceValue(const std::string& service, const std::string& table,
+                             const std::string& key, const std::string& value) {
+  service_values_[{service, table}][key] = value;
+  if (game_) ProvideServices();
+}
+
+void Driver::ProvideServices() const {
+  for (const auto& [where, values] : service_values_) {
+    const auto& [service, table] = where;
+    Json content = Content::Read(service);
+    Json* found = content.Find(table);
+    if (!found) found = &content.Set(table, Json::Map{});
+    for (const auto& [key, value] : values) found->Set(key, value);
+    Content::Provide(service, std::move(content));
+  }
 }
 
 void Driver::Launch() {
   GameOptions launch = options_.game;
   launch.on_launch = [this, earlier = options_.game.on_launch] {
     if (earlier) earlier();
-    ProvideBackend();
+    ProvideServices();
   };
   game_.emplace(launch);
   started_ = false;

@@ -52,6 +52,9 @@ class Driver {
   /// Writes a value into the title data of the game's own backend, before a launch's first frame;
   /// later launches keep it.
   void SetBackendValue(const std::string& key, const std::string& value);
+  /// Sets a value of the remote configuration that the game's own analytics service answers,
+  /// before a launch's first frame; later launches keep it.
+  void SetRemoteConfig(const std::string& key, const std::string& value);
 
   const DriverOptions& Options() const { return options_; }
   std::ostream& Output() { return output_; }
@@ -61,7 +64,9 @@ class Driver {
 
  private:
   void Launch();
-  void ProvideBackend() const;
+  void SetServiceValue(const std::string& service, const std::string& table, const std::string& key,
+                       const std::string& value);
+  void ProvideServices() const;
   void RunFrame();
   void ThrowLoggedErrors();
 
@@ -72,7 +77,8 @@ class Driver {
   LogListener listener_;
   std::vector<std::filesystem::path> running_files_;
   std::map<std::string, Reading> remembered_;
-  std::map<std::string, std::string> backend_values_;
+  /// By service content and the table within it: the values written over its own.
+  std::map<std::pair<std::string, std::string>, std::map<std::string, std::string>> service_values_;
   FrameStats stats_;
   std::optional<Game> game_;
   bool started_ = false;
