@@ -128,8 +128,9 @@ void EoPolice::OnFrame() {
   switch (CurrentState) {
     case PoliceState::Camp: {
       const CarState car = taxi->CurrentState();
-      if (CanDetect && car != CarState::DriverOut && car != CarState::RotateSlide &&
-          at.x < taxi_at.x + OffsetFromPlayerOnArrest.x) {
+      // A second ticket while it is already getting ready to chase starts no second chase.
+      if (CanDetect && !IsWaitingToDetect() && car != CarState::DriverOut &&
+          car != CarState::RotateSlide && at.x < taxi_at.x + OffsetFromPlayerOnArrest.x) {
         CanDetect = false;
         detecting_ = Component::Run(WaitForDetecting(kDetectWait));
       }

@@ -5,6 +5,7 @@
 #include "car/drive/car_movement.h"
 #include "core/boot/necessary_info.h"
 #include "core/storage/coin_system.h"
+#include "core/ui/alert_message.h"
 #include "engine/base/enum_names.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
@@ -240,6 +241,24 @@ TEST_F(RoadLawTest, ATicketGivenWhileTheRunIsNotDrivenIsNoticedByNoPolice) {
   Play("press Gas\nwait 2\nrelease Gas");
   EXPECT_FALSE(WaitFor([&] { return police.CurrentState != Police::Camp; }, 5));
   Play("expect hidden Interface/Siren");
+}
+
+TEST_F(RoadLawTest, TwoTicketsNoticedBeforeTheChaseStartItOnce) {
+  ClearRoad();
+  GreenEverywhere();
+  EoPolice& police = PlacePolice(12);
+  Rule(SectionType::NoHorn, 300);
+  Play("wait 0.2\ntap Horn\npress Gas");
+  ASSERT_TRUE(WaitFor([&] { return police.IsWaitingToDetect(); }, 6));
+  Play("release Gas");
+  run_->MakeTrafficTicket(Offenses::Stop);
+  Play("wait 0.2");
+  ASSERT_TRUE(WaitFor([&] { return police.CurrentState == Police::Chase; }, 6));
+  Play("wait 1");
+  const auto& boxes = AlertMessage::Instance->Boxes;
+  EXPECT_EQ(
+      std::ranges::count_if(boxes, [](const auto& box) { return box->GetNode()->IsActive(); }), 1)
+      << "one chase, told once";
 }
 
 /// An arrest made just before the run ended: its replay is still pending when the run's last
