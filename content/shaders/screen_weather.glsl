@@ -1,4 +1,5 @@
-// Weather on the lens. _Mode 0: drops run down it and bend the picture. _Mode 1: frost at its edges.
+// Weather on the lens. _Mode 0: drops run down it and bend the picture, and streaks of rain
+// (_RainTex) slide down over it. _Mode 1: frost at its edges.
 #pragma switch _Mode MODE
 #include "include/screen.glsl"
 
@@ -7,6 +8,13 @@ uniform float u_time;
 
 const vec2 kDropCells = vec2(16.0, 3.0);
 const float kDropRadius = 0.12;  // In cell widths.
+#ifdef HAS_RainTex
+uniform sampler2D _RainTex;
+// A tile of streaks is 256 of the interface's 720 units high, and slides down a tile each half
+// second. Laying it in this pass spares the screen a second see-through layer.
+const float kRainTilesHigh = 720.0 / 256.0;
+const float kRainTilesPerSecond = 2.0;
+#endif
 
 float Scatter(float seed) { return fract(seed * fract(seed * 0.3183) * 17.17); }
 
@@ -24,7 +32,14 @@ void main() {
   vec3 color = texture(_MainTex, v_uv - offset * drop * 0.03).rgb * vec3(0.9, 0.94, 1.0);
   vec2 from_glint = offset - vec2(-0.3, 0.45);
   float glint = max(0.0, 0.6 - 6.0 * dot(from_glint, from_glint));
-  o_color = vec4(mix(color, vec3(0.75, 0.87, 1.0), 0.25 * drop) + glint * drop, 1.0);
+  vec3 lens = mix(color, vec3(0.75, 0.87, 1.0), 0.25 * drop) + glint * drop;
+#ifdef HAS_RainTex
+  vec2 screen = vec2(textureSize(_MainTex, 0));
+  vec2 tiles = vec2(kRainTilesHigh * screen.x / screen.y, kRainTilesHigh);
+  vec4 streaks = texture(_RainTex, v_uv * tiles + vec2(0.0, fract(u_time * kRainTilesPerSecond)));
+  lens = lens * (1.0 - streaks.a) + streaks.rgb;  // Pictures load multiplied by their alpha.
+#endif
+  o_color = vec4(lens, 1.0);
 #else
   vec3 color = texture(_MainTex, v_uv).rgb;
   o_color = vec4(mix(color, vec3(0.9, 0.95, 1.0), 0.05 + 2.2 * edge * edge), 1.0);
