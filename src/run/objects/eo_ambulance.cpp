@@ -35,12 +35,23 @@ void EoAmbulance_Line::Refresh(float distance, float z) {
 
 void EoAmbulance_Line::Deactive() { GetNode()->SetActive(false); }
 
-namespace {
-
-EoAmbulance_Line* Line() {
+EoAmbulance_Line* EoAmbulance_Line::OfRun() {
   GamePlay* run = GamePlay::Instance;
   return run ? run->AmbulanceLine.Get() : nullptr;
 }
+
+void EoAmbulance_Line::ShowFor(bool& deactivated) {
+  if (EoAmbulance_Line* line = OfRun()) line->Active();
+  deactivated = false;
+}
+
+void EoAmbulance_Line::HideFor(bool& deactivated) {
+  if (deactivated) return;
+  deactivated = true;
+  if (EoAmbulance_Line* line = OfRun()) line->Deactive();
+}
+
+namespace {
 
 Node* Taxi() {
   GamePlay* run = GamePlay::Instance;
@@ -56,17 +67,12 @@ void EoAmbulance::Spawn(const std::string& id, Vec3 pos, int line_index) {
   }
   EoBase::Spawn(id, pos, line_index);
   placed_ = true;
-  if (EoAmbulance_Line* line = Line()) line->Active();
-  lineDeactivated = false;
+  EoAmbulance_Line::ShowFor(lineDeactivated);
   IsCrashed = false;
   if (AudioManager::Instance) AudioManager::Instance->Play(this, MyAudio, MyAudio.Instant);
 }
 
-void EoAmbulance::HideLine() {
-  if (lineDeactivated) return;
-  lineDeactivated = true;
-  if (EoAmbulance_Line* line = Line()) line->Deactive();
-}
+void EoAmbulance::HideLine() { EoAmbulance_Line::HideFor(lineDeactivated); }
 
 void EoAmbulance::OnFrame() {
   const Node* taxi = Taxi();
@@ -84,7 +90,7 @@ void EoAmbulance::OnFrame() {
     // Far behind, it keeps to the taxi's lane; close up, it holds its line.
     if (distance > DistanceToCopyLine) pos.z += (car.z - pos.z) * Clamp01(dt * SpeedToChangeLine);
     if (!lineDeactivated) {
-      if (EoAmbulance_Line* line = Line()) line->Refresh(distance, z);
+      if (EoAmbulance_Line* line = EoAmbulance_Line::OfRun()) line->Refresh(distance, z);
     }
   } else {
     if (distance > DistanceToForwardDeactive) {

@@ -26,6 +26,13 @@ class EoAmbulance_Line : public Component {
   void Refresh(float distance, float z);
   void Deactive();
 
+  /// The run's one stripe, or none outside a run.
+  static EoAmbulance_Line* OfRun();
+  /// A car from behind takes the stripe on when it is placed, and lets it go once when it leaves;
+  /// `deactivated` is that car's own note of having let it go.
+  static void ShowFor(bool& deactivated);
+  static void HideFor(bool& deactivated);
+
   KOLVAR_FIELDS(MinDistance, MaxDistance, MyAnimator, MySprite)
 
  private:

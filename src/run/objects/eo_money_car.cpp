@@ -20,11 +20,6 @@ KOLVAR_COMPONENT(EoMoneyCar, EoBase)
 
 namespace {
 
-EoAmbulance_Line* Line() {
-  GamePlay* run = GamePlay::Instance;
-  return run ? run->AmbulanceLine.Get() : nullptr;
-}
-
 Node* Taxi() {
   GamePlay* run = GamePlay::Instance;
   return run && run->MyCar ? run->MyCar->GetNode() : nullptr;
@@ -50,17 +45,12 @@ void EoMoneyCar::Spawn(const std::string& id, Vec3 pos, int line_index) {
   lane_move_.reset();
   last_think_ = static_cast<float>(Time::Now());
   lastDropX = pos.x;
-  if (EoAmbulance_Line* line = Line()) line->Active();
-  lineDeactivated = false;
+  EoAmbulance_Line::ShowFor(lineDeactivated);
   IsCrashed = false;
   if (AudioManager::Instance) AudioManager::Instance->Play(this, MyAudio, MyAudio.Instant);
 }
 
-void EoMoneyCar::HideLine() {
-  if (lineDeactivated) return;
-  lineDeactivated = true;
-  if (EoAmbulance_Line* line = Line()) line->Deactive();
-}
+void EoMoneyCar::HideLine() { EoAmbulance_Line::HideFor(lineDeactivated); }
 
 void EoMoneyCar::Deactive() {
   if (GetNode()->IsActive()) HideLine();
@@ -85,7 +75,7 @@ void EoMoneyCar::OnFrame() {
   if (pos.x < car.x) {
     if (distance > DistanceToCopyLine) pos.z += (car.z - pos.z) * Clamp01(dt * SpeedToChangeLine);
     if (!lineDeactivated) {
-      if (EoAmbulance_Line* line = Line()) line->Refresh(distance, pos.z);
+      if (EoAmbulance_Line* line = EoAmbulance_Line::OfRun()) line->Refresh(distance, pos.z);
     }
     lastDropX = pos.x;
   } else {
