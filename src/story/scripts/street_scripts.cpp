@@ -210,12 +210,20 @@ void Story_Helper_KababKompot::Check() {
   // The end event and the checkpoint come together when the conversation is over, so that
   // leaving in the middle of it leaves the errand to be closed again, not stuck half done.
   closing_ = true;
-  ConversationSystem::Instance->PlayConversation(EndCon, Guard(this, [this](bool) {
-                                                   closing_ = false;
-                                                   EventManager::Instance->AddEvent(EndEvent,
-                                                                                    false);
-                                                   StoryData::Instance->ReachCheckPoint(false);
-                                                 }));
+  ConversationSystem& talk = *ConversationSystem::Instance;
+  talk.PlayConversation(EndCon, Guard(this, [this, &talk](bool heard) {
+                          closing_ = false;
+                          if (!heard) {
+                            // Someone else was talking: the errand closes once they are done.
+                            talk.OnEndConversationEvent.Add(this, [this, &talk] {
+                              talk.OnEndConversationEvent.Remove(this);
+                              Check();
+                            });
+                            return;
+                          }
+                          EventManager::Instance->AddEvent(EndEvent, false);
+                          StoryData::Instance->ReachCheckPoint(false);
+                        }));
 }
 
 void Story_Helper_KababKompot::Buy(const BuyItem& item, Saved<bool>& bought) {

@@ -245,5 +245,22 @@ TEST_F(WalkingScene, AnErrandLeftDuringItsLastWordsIsClosedAgainOnReturnAndAdvan
   EXPECT_EQ(story().CurrentCheckPoint(), 1) << "once";
 }
 
+TEST_F(WalkingScene, AnErrandFinishedWhileSomeoneTalksHasItsLastWordsWhenTheyAreDone) {
+  Enter(1, 0, "set -Story_Kabab 1");
+  InteractivePoint& chat = AddPoint(R"({'name': 'Chat', 'position': [5, 0, 0],
+      'InteractivePoint': {'Jobs': [{'Name': 'Hello', 'Type': 'Conversation',
+                                     'Conversation': 'T_One'}]}})");
+  street().SetCurrentZone(&chat, false);
+  Play("until shown Conversations/Layer within 2");
+  World::FindNode("Errand")->Get<Story_Helper_KababKompot>()->BuyCompote = true;
+  events().AddEvent("T_Anything", false);  // The errand looks again while the chat goes on.
+  EXPECT_FALSE(events().IsExistEvent("E2_Errand_End"));
+  EXPECT_EQ(story().CurrentCheckPoint(), 0) << "not advanced on words nobody heard";
+
+  TapThroughTalk();  // The chat, and then the errand's own last words.
+  EXPECT_TRUE(events().IsExistEvent("E2_Errand_End"));
+  EXPECT_EQ(story().CurrentCheckPoint(), 1);
+}
+
 }  // namespace
 }  // namespace kolvar
