@@ -6,7 +6,22 @@
 namespace kolvar {
 namespace {
 
-using CarPassengers = CarTest;
+class CarPassengers : public CarTest {
+ protected:
+  /// Brakes to a crawl and steps, which is where the car stops for whoever has arrived.
+  void StopAtCrawl(CarMovement& car) {
+    car.Start_Brake(false);
+    car.SetCurrentSpeed(0.05f);
+    Step();
+  }
+
+  /// Seats a passenger who has already arrived.
+  void SeatOneWhoHasArrived(CarMovement& car) {
+    FakePassenger* rider = Passenger(0);
+    rider->IsReadyToExit = true;
+    car.Passengers.push_back(Ref<PassengerPort>::Cast(rider));
+  }
+};
 using State = CarState;
 
 PassengerList Offer(FakePassenger* passenger) { return {Ref<PassengerPort>::Cast(passenger)}; }
@@ -82,9 +97,7 @@ TEST_F(CarPassengers, ThoseWhoHaveArrivedLeaveTogetherAtTheNextStop) {
   for (FakePassenger* rider : riders) car.Passengers.push_back(Ref<PassengerPort>::Cast(rider));
   riders[0]->IsReadyToExit = riders[2]->IsReadyToExit = true;
 
-  car.Start_Brake(false);
-  car.SetCurrentSpeed(0.05f);
-  Step();
+  StopAtCrawl(car);
   EXPECT_EQ(car.CurrentState(), State::Passenger);
   EXPECT_EQ(run_->LeavingPassengers.size(), 2u);
   EXPECT_EQ(car.Passengers.size(), 1u);
@@ -99,21 +112,15 @@ TEST_F(CarPassengers, ThoseWhoHaveArrivedLeaveTogetherAtTheNextStop) {
   EXPECT_TRUE(run_->LeavingPassengers.empty());
   car.End_Brake(false);
   Step();
-  car.Start_Brake(false);
-  car.SetCurrentSpeed(0.05f);
-  Step();
+  StopAtCrawl(car);
   EXPECT_EQ(run_->LeavingPassengers.size(), 1u);
 }
 
 TEST_F(CarPassengers, TheEndOfADropOffLeavesACrashedCarCrashed) {
   CarMovement& car = *DriveCar();
   StartEngine(car);
-  FakePassenger* rider = Passenger(0);
-  rider->IsReadyToExit = true;
-  car.Passengers.push_back(Ref<PassengerPort>::Cast(rider));
-  car.Start_Brake(false);
-  car.SetCurrentSpeed(0.05f);
-  Step();
+  SeatOneWhoHasArrived(car);
+  StopAtCrawl(car);
   car.SetCurrentState(State::Crash);
   run_->LetOut();
   EXPECT_EQ(car.CurrentState(), State::Crash);
@@ -144,12 +151,8 @@ TEST_F(CarPassengers, InTheSeasonalEventTheDaysLastPassengerEndsTheDay) {
   CarMovement& car = *DriveCar();
   StartEngine(car);
   for (int stop = 0; stop < 2; ++stop) {
-    FakePassenger* rider = Passenger(0);
-    rider->IsReadyToExit = true;
-    car.Passengers.push_back(Ref<PassengerPort>::Cast(rider));
-    car.Start_Brake(false);
-    car.SetCurrentSpeed(0.05f);
-    Step();
+    SeatOneWhoHasArrived(car);
+    StopAtCrawl(car);
     ASSERT_EQ(car.CurrentState(), State::Passenger);
     run_->LetOut();
     if (stop == 0) {

@@ -166,31 +166,47 @@ void Story_NPC_Move::SetUp() {
   }
 }
 
-void Story_NPC_Move::Refresh() {
-  if (index_ + 1 >= std::ssize(Positions)) return;
-  if (!EventManager::Exists(Positions[index_ + 1].Event)) return;
-  index_ += 1;
-  from_ = Person->Position().x;
-  to_ = Positions[index_].X;
+void StreetWalk::Begin(float from_x, float to_x, float seconds_a_unit) {
+  from_ = from_x;
+  to_ = to_x;
   elapsed_ = 0;
-  duration_ = std::abs(from_ - to_) * Speed;
-  walking_ = true;
+  duration_ = std::abs(from_ - to_) * seconds_a_unit;
+  walking = true;
+}
+
+float StreetWalk::Step(float delta) {
+  elapsed_ += delta;
+  const float share = duration_ > 0 ? elapsed_ / duration_ : 1.f;
+  if (share < 1) return from_ + share * (to_ - from_);
+  walking = false;
+  return to_;
+}
+
+namespace {
+
+/// Moves `index` on to the next position once that position's event exists.
+template <class Position>
+bool NextPositionReached(const std::vector<Position>& positions, int& index) {
+  if (index + 1 >= std::ssize(positions)) return false;
+  if (!EventManager::Exists(positions[index + 1].Event)) return false;
+  index += 1;
+  return true;
+}
+
+}  // namespace
+
+void Story_NPC_Move::Refresh() {
+  if (!NextPositionReached(Positions, index_)) return;
+  walk_.Begin(Person->Position().x, Positions[index_].X, Speed);
   if (PersonAnimator) PersonAnimator->SetBool("Walk", true);
 }
 
 void Story_NPC_Move::OnFrame() {
-  if (!walking_) return;
-  elapsed_ += Time::Delta();
-  const float share = duration_ > 0 ? elapsed_ / duration_ : 1.f;
+  if (!walk_.walking) return;
   Vec3 at = Person->Position();
-  if (share >= 1) {
-    at.x = to_;
-    walking_ = false;
-    if (PersonAnimator) PersonAnimator->SetBool("Walk", false);
-  } else {
-    at.x = from_ + share * (to_ - from_);
-  }
+  at.x = walk_.Step(Time::Delta());
   Person->SetPosition(at);
+  if (!walk_.walking && PersonAnimator) PersonAnimator->SetBool("Walk", false);
 }
 
 void Story_NPC_Move2::OnEnable() {
@@ -228,24 +244,15 @@ void Story_NPC_Move2::PlaceAt(float x) {
 }
 
 void Story_NPC_Move2::Refresh() {
-  if (index_ + 1 >= std::ssize(Positions)) return;
-  if (!EventManager::Exists(Positions[index_ + 1].Event)) return;
-  index_ += 1;
-  from_ = Person->Position().x;
-  to_ = Positions[index_].X;
-  elapsed_ = 0;
-  duration_ = std::abs(from_ - to_) * Speed;
-  walking_ = true;
+  if (!NextPositionReached(Positions, index_)) return;
+  walk_.Begin(Person->Position().x, Positions[index_].X, Speed);
 }
 
 void Story_NPC_Move2::OnFrame() {
-  if (!walking_) return;
+  if (!walk_.walking) return;
   if (PersonAnimator && !PersonAnimator->GetBool("Walk")) PersonAnimator->SetBool("Walk", true);
-  elapsed_ += Time::Delta();
-  const float share = duration_ > 0 ? elapsed_ / duration_ : 1.f;
-  if (share < 1) return PlaceAt(from_ + share * (to_ - from_));
-  PlaceAt(to_);
-  walking_ = false;
+  PlaceAt(walk_.Step(Time::Delta()));
+  if (walk_.walking) return;
   if (PersonAnimator) PersonAnimator->SetBool("Walk", false);
   const std::string& arrived = Positions[index_].EndEvent;
   if (!arrived.empty() && !EventManager::Exists(arrived)) {

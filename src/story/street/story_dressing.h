@@ -122,6 +122,18 @@ class Story_NPC : public Component {
   Vec3 stored_scale_{0};
 };
 
+/// A walk along the street's x, from one spot to the next, at a pace in seconds a unit.
+struct StreetWalk {
+  bool walking = false;
+
+  void Begin(float from_x, float to_x, float seconds_a_unit);
+  /// Moves on by `delta` seconds and gives the x to stand at; stops walking on arrival.
+  float Step(float delta);
+
+ private:
+  float from_ = 0, to_ = 0, elapsed_ = 0, duration_ = 0;
+};
+
 /// Someone who walks to a new spot of the street whenever that spot's story event exists.
 class Story_NPC_Move : public Component {
  public:
@@ -152,8 +164,7 @@ class Story_NPC_Move : public Component {
   int index_ = -1;
   bool set_up_ = false;
   bool listening_ = false;
-  bool walking_ = false;
-  float from_ = 0, to_ = 0, elapsed_ = 0, duration_ = 0;
+  StreetWalk walk_;
 };
 
 /// As `Story_NPC_Move`, but it turns the way it walks, moves only for events added by play, and
@@ -188,8 +199,7 @@ class Story_NPC_Move2 : public Component {
   int index_ = 0;
   bool set_up_ = false;
   bool listening_ = false;
-  bool walking_ = false;
-  float from_ = 0, to_ = 0, elapsed_ = 0, duration_ = 0;
+  StreetWalk walk_;
 };
 
 /// An arrow at the screen's edge that points to the parked car while it is out of view.

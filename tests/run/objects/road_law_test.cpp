@@ -86,6 +86,22 @@ class RoadLawTest : public GameTest {
     }
   }
 
+  /// A police car camping `ahead` in the far lane of an empty no-horn stretch, lights on green.
+  EoPolice& CampingPolice(float ahead = 12) {
+    ClearRoad();
+    GreenEverywhere();
+    EoPolice& police = PlacePolice(ahead);
+    Rule(SectionType::NoHorn, 300);
+    Play("wait 0.2");
+    return police;
+  }
+
+  /// Sounds the horn where it is forbidden and drives on past `police`, until it gives chase.
+  bool HonkAndDriveUntilChased(EoPolice& police) {
+    Play("tap Horn\npress Gas\nwait 2\nrelease Gas");
+    return WaitFor([&] { return police.CurrentState == Police::Chase; }, 6);
+  }
+
   GamePlay* run_ = nullptr;
 };
 
@@ -152,11 +168,8 @@ TEST_F(RoadLawTest, EachRuleGivesOneTicketForItsOwnOffenceOnly) {
 }
 
 TEST_F(RoadLawTest, AHornNearACampingPoliceCarStartsAChaseThatEndsInAnArrestWhenTheTaxiStops) {
-  ClearRoad();
-  GreenEverywhere();
-  EoPolice& police = PlacePolice(12);
-  Rule(SectionType::NoHorn, 300);
-  Play("wait 0.2\ntap Horn\nwait 0.2");
+  EoPolice& police = CampingPolice();
+  Play("tap Horn\nwait 0.2");
   EXPECT_TRUE(police.CanDetect) << "noticed";
   Play("shot road_law_camp.png\npress Gas\nwait 2\nrelease Gas");
   ASSERT_TRUE(WaitFor([&] { return police.CurrentState == Police::Chase; }, 6));
@@ -180,25 +193,18 @@ TEST_F(RoadLawTest, AHornNearACampingPoliceCarStartsAChaseThatEndsInAnArrestWhen
 }
 
 TEST_F(RoadLawTest, OnlyATicketWithinThirtyBehindTheCarIsNoticed) {
-  ClearRoad();
-  GreenEverywhere();
   for (const float ahead : {31.f, 29.f}) {
     SCOPED_TRACE(ahead);
-    EoPolice& police = PlacePolice(ahead);
-    Rule(SectionType::NoHorn, 300);
-    Play("wait 0.2\ntap Horn\nwait 0.2");
+    EoPolice& police = CampingPolice(ahead);
+    Play("tap Horn\nwait 0.2");
     EXPECT_EQ(police.CanDetect, ahead < 30);
     police.Deactive();
   }
 }
 
 TEST_F(RoadLawTest, AChaseOutsideTheDrivenRunArrestsNobodyAndAnEscapeIsFinedAndForgotten) {
-  ClearRoad();
-  GreenEverywhere();
-  EoPolice& police = PlacePolice(12);
-  Rule(SectionType::NoHorn, 300);
-  Play("wait 0.2\ntap Horn\npress Gas\nwait 2\nrelease Gas");
-  ASSERT_TRUE(WaitFor([&] { return police.CurrentState == Police::Chase; }, 6));
+  EoPolice& police = CampingPolice();
+  ASSERT_TRUE(HonkAndDriveUntilChased(police));
 
   // A page over the run: standing still there is no arrest.
   Play("press Brake");
@@ -228,11 +234,7 @@ TEST_F(RoadLawTest, AChaseOutsideTheDrivenRunArrestsNobodyAndAnEscapeIsFinedAndF
 }
 
 TEST_F(RoadLawTest, ATicketGivenWhileTheRunIsNotDrivenIsNoticedByNoPolice) {
-  ClearRoad();
-  GreenEverywhere();
-  EoPolice& police = PlacePolice(12);
-  Rule(SectionType::NoHorn, 300);
-  Play("wait 0.2");
+  EoPolice& police = CampingPolice();
   run_->SetCurrentState(State::TryAgain);
   run_->MakeTrafficTicket(Offenses::Horn);
   EXPECT_FALSE(police.CanDetect);
@@ -244,11 +246,8 @@ TEST_F(RoadLawTest, ATicketGivenWhileTheRunIsNotDrivenIsNoticedByNoPolice) {
 }
 
 TEST_F(RoadLawTest, TwoTicketsNoticedBeforeTheChaseStartItOnce) {
-  ClearRoad();
-  GreenEverywhere();
-  EoPolice& police = PlacePolice(12);
-  Rule(SectionType::NoHorn, 300);
-  Play("wait 0.2\ntap Horn\npress Gas");
+  EoPolice& police = CampingPolice();
+  Play("tap Horn\npress Gas");
   ASSERT_TRUE(WaitFor([&] { return police.IsWaitingToDetect(); }, 6));
   Play("release Gas");
   run_->MakeTrafficTicket(Offenses::Stop);
@@ -267,12 +266,8 @@ class RoadLawEndedRunTest : public RoadLawTest, public ::testing::WithParamInter
 
 TEST_P(RoadLawEndedRunTest, AnArrestReplayAfterTheRunEndedNeitherReopensItNorPaysAgain) {
   const State ended = GetParam();
-  ClearRoad();
-  GreenEverywhere();
-  EoPolice& police = PlacePolice(12);
-  Rule(SectionType::NoHorn, 300);
-  Play("wait 0.2\ntap Horn\npress Gas\nwait 2\nrelease Gas");
-  ASSERT_TRUE(WaitFor([&] { return police.CurrentState == Police::Chase; }, 6));
+  EoPolice& police = CampingPolice();
+  ASSERT_TRUE(HonkAndDriveUntilChased(police));
   run_->LikesCount = 20;
   Play("press Brake");
   ASSERT_TRUE(WaitFor([&] { return police.CurrentState == Police::Arrested; }, 4));
