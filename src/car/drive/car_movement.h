@@ -88,7 +88,6 @@ class CarMovement : public Component, public ContactListener {
   void SetCurrentSpeed(float speed) { speed_ = speed; }
   /// What the run's power-up adds to the top speed.
   float ExtraSpeed() const;
-  bool IsBrakeHeld() const { return brake_held_; }
 
   void Start_Acc();
   void End_Acc();

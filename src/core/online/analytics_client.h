@@ -21,7 +21,6 @@ class AnalyticsClient : public Component {
 
   /// Asks for the remote configuration again. Events wait for the first call.
   void Initialize();
-  bool IsInitialized() const { return initialized_; }
   /// Empty until the configuration has come, and for a key it does not hold.
   std::string GetRemoteConfig(const std::string& key) const;
 

@@ -52,8 +52,6 @@ void BackendClient::SetTitleId(std::string title_id) {
   account->title_id = std::move(title_id);
 }
 
-const std::string& BackendClient::TitleId() { return account->title_id; }
-
 void BackendClient::LoginWithCustomId(const Object* owner, const std::string& custom_id,
                                       bool create_account,
                                       Callback<const std::string&> on_player_id, Failure on_error) {

@@ -20,7 +20,6 @@ class BackendClient {
 
   /// Later requests go to this title.
   static void SetTitleId(std::string title_id);
-  static const std::string& TitleId();
 
   /// Gives the player's backend id. The id sent is a secret, and is never logged.
   static void LoginWithCustomId(const Object* owner, const std::string& custom_id,

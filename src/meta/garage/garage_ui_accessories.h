@@ -60,7 +60,6 @@ class GarageScene_UI_Accessories : public Component {
   State CurrentState() const { return state_; }
   void SetCurrentState(State state);
   int CurrentItem() const { return currentItem; }
-  int ChosenItem() const { return chosen_item_; }
 
   void OnClickHoods() { OnClickSelectAccessoryType(State::Hood); }
   void OnClickSpoiler() { OnClickSelectAccessoryType(State::Spoiler); }

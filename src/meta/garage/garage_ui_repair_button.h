@@ -25,8 +25,6 @@ class Garage_UI_RepairButton : public Component {
   void Done();
   void RefreshSlider();
 
-  bool IsFilling() const { return filling_; }
-
   KOLVAR_FIELDS(TimeToFill, Price, MySlider, OnDoneEvent)
   KOLVAR_OPERATIONS(SetPrice, OnTouchDown, OnTouchUp, Done)
 

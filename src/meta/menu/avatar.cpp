@@ -14,14 +14,6 @@ namespace kolvar {
 
 KOLVAR_COMPONENT(Avatar)
 
-void Avatar::ShowCard() {
-  if (Instance) Instance->Show();
-}
-
-void Avatar::HideCard() {
-  if (Instance) Instance->Hide();
-}
-
 void Avatar::Show() {
   Panel->SetActive(true);
   Refresh();

@@ -18,10 +18,6 @@ class Avatar : public Component, public DriverCardPort {
   Ref<Text> NickNameText;
   Ref<Node> DriverImgObj;  ///< Made at the first refresh, and kept for the card's life.
 
-  /// Safe to call on a card that is gone.
-  static void ShowCard();
-  static void HideCard();
-
   void Show() override;
   void Hide() override { Panel->SetActive(false); }
   void Refresh();

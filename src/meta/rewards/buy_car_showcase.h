@@ -115,7 +115,6 @@ class BuyCarShowcase_Scene : public Component {
                            int color_index);
 
   float ChestCurrentTime() const { return chest_time_; }
-  bool IsReadyForTap() const { return ready_for_tap_; }
 
   KOLVAR_FIELDS(CarAnimator, CarCanvas, CarCamera, ParentOfCar, CarNameText, CarNameBackgroundImage,
                 StartCarSfx, SmokeParticle, LootBase, ChestParent, ChestCurrentTimeMax,

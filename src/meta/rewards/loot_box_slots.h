@@ -34,8 +34,6 @@ class LootBoxSlot : public Component {
   void Init(DateTime now, int index);
   void OnClick();
 
-  float RemainingSeconds() const { return current_timer_; }
-
   KOLVAR_FIELDS(NameTexts, LockPage, PriceText, NotHaveBoxPage, HaveBoxPage,
                 CurrentBoxWithTimerPage, TimerAvatarImg, TimeText, SkipPriceText,
                 CurrentBoxDonePage, DoneAvatarImg)

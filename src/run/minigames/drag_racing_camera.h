@@ -21,8 +21,6 @@ class DragRacing_Camera : public Component {
   void Move(Node& pos, float t, Callback<> end);
   void CarUpdate();
 
-  bool IsMoving() const { return is_move_lerp2_; }
-
   KOLVAR_FIELDS(MyTransform, MyCamera, FollowTargetSpeed)
 
  private:

@@ -31,7 +31,6 @@ class DragRacing_Car : public Component {
   void ExtraSpeed() {}
 
   float Speed() const { return speed_; }
-  bool IsRolling() const { return is_move_lerp_; }
 
  private:
   void OnFrame() override;

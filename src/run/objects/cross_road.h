@@ -89,8 +89,6 @@ class CrossRoadTicketTrigger : public Component, public ContactListener {
   Ref<Collider> MyCol;
   bool IsGood = false;
 
-  bool PlayerIsIn() const { return player_in_; }
-
   KOLVAR_FIELDS(MyCrossRoad, MyCol, IsGood)
 
  private:

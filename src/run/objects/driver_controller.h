@@ -68,7 +68,6 @@ class DriverController : public Component {
 
   /// On the pavement, or refuelling.
   bool IsOut() const;
-  bool HasParcel() const { return is_picked_; }
   /// The stretch that he may walk.
   float MinX() const { return min_x_; }
   float MaxX() const { return max_x_; }

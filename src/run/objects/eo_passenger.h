@@ -38,7 +38,6 @@ class EoPassenger : public EoBase, public PassengerPort, public MirrorRider {
   Asset<Sprite> Face() const override;
 
   float Meter() const { return meter_; }
-  bool CameByHorn() const { return came_by_horn_; }
 
   void Spawn(const std::string& id, Vec3 pos, int line_index) override;
   void Deactive() override;

@@ -57,9 +57,6 @@ class Story_Hospital : public StoryAdditive::AdditiveBase {
   Story_AmbientSfx::OtherType AmbientType = Story_AmbientSfx::OtherType::Hospital;
   std::vector<Job> Jobs;
 
-  /// The job that runs; -1 for none.
-  int CurrentJob() const { return job_; }
-
   void Init() override;
   void EndAdditive(bool is_done) override;
   void doThisJob(int index);

@@ -55,7 +55,6 @@ class InteractivePoint : public Component, public ContactListener {
   void OnClick();
   /// The job being run.
   int Counter() const { return counter_; }
-  bool IsRunning() const { return running_; }
 
   // Tools of the story's makers, which fill in names and triggers from the jobs.
   void addNameToEvent();

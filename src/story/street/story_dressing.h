@@ -25,7 +25,6 @@ class Story_Sky : public Component {
 
   /// Turns the day and calls `end` 4.5 s later.
   void StartCycle(Callback<> end);
-  bool IsCycling() const { return cycling_; }
 
   KOLVAR_FIELDS(Clouds, LimitX, LimitY, Speeds, Optional(SkyAnimator))
 

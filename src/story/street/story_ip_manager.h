@@ -62,7 +62,6 @@ class Story_IPManager : public Component {
   bool CanClick() const;
   /// Where a marker over a world point stands on its canvas.
   Vec2 CanvasPoint(Vec3 world, const Rect& marker) const;
-  int ReserveCount() const { return static_cast<int>(reserve_.size()); }
 
   KOLVAR_FIELDS(Visuals, SceneCamera, MarkerOffset)
 
