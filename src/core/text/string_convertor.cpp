@@ -1,7 +1,10 @@
 #include "core/text/string_convertor.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
+#include "core/devtools/huffman_test.h"
 #include "core/online/bitwise_flag.h"
 #include "engine/base/log.h"
 #include "engine/content/register.h"
@@ -55,15 +58,17 @@ void StringConvertor::OnStart() {
     const std::string written = Encode(sample, 64);
     Log::Info("{} in base 64 is {}, and back {}", sample, written, Decode(written, 64));
   }
-  // The bits of a sample, split between two flags as the advert switches keep them.
-  const int64_t sample = Decode("Kolvar", 64);
+  // A sample's Huffman code, its bits split between two flags as the advert switches keep them.
+  constexpr char kSample[] = "Kolvar";
+  HuffmanTest::HuffmanTree::Build(kSample);
+  const std::vector<bool> bits = HuffmanTest::HuffmanTree::Encode(kSample);
   constexpr int kBits = BitwiseFlag::CAPACITY;
   BitwiseFlag low, high;
-  for (int bit = 0; bit < kBits; ++bit) {
-    low.SetItem(bit, (sample >> bit) & 1);
-    high.SetItem(bit, (sample >> (bit + kBits)) & 1);
+  for (int bit = 0; bit < std::min<int>(std::ssize(bits), 2 * kBits); ++bit) {
+    (bit < kBits ? low : high).SetItem(bit % kBits, bits[bit]);
   }
-  Log::Info("Kolvar is {}: {} and {}", sample, low.ToString(), high.ToString());
+  Log::Info("{} in Huffman code reads back {}", kSample, HuffmanTest::HuffmanTree::Decode(bits));
+  Log::Info("its {} bits as two flags: {} and {}", bits.size(), low.ToInt(), high.ToInt());
 }
 
 }  // namespace kolvar
