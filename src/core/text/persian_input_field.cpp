@@ -20,6 +20,18 @@ void PersianInputField::SetVantoText(const std::string& text) {
   lastString = vantoText();
 }
 
+namespace {
+
+/// The same row of the box, at its left or right end: a field taller than its line keeps the
+/// line where the field's own text puts it.
+Align AtSide(Align align, bool left) {
+  constexpr int kColumns = 3;
+  const int row = static_cast<int>(align) / kColumns;
+  return static_cast<Align>(row * kColumns + (left ? 0 : kColumns - 1));
+}
+
+}  // namespace
+
 bool PersianInputField::IsEnglishLetter(char32_t character) {
   return (character >= U'A' && character <= U'Z') || (character >= U'a' && character <= U'z');
 }
@@ -30,7 +42,7 @@ void PersianInputField::OnFrame() {
   if (lastString.empty()) return SetText("");
 
   const bool is_english = IsEnglishLetter(lastString.front());
-  persianText->align = is_english ? Align::TopLeft : Align::TopRight;
+  persianText->align = AtSide(persianText->align, is_english);
   SetText(is_english ? lastString : PersianChar::VantoPersianText(lastString));
 }
 

@@ -10,7 +10,7 @@ class InputField;
 class Text;
 
 /// Shows what is typed into a field: from the left when it begins with a Latin letter, otherwise
-/// shaped and from the right.
+/// shaped and from the right, on the row of the box where the display's own alignment puts it.
 class PersianInputField : public Component {
  public:
   Ref<InputField> myTextBox;

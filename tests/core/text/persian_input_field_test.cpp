@@ -20,18 +20,26 @@ TEST_F(PersianTyping, ShowsLatinFromTheLeftAndPersianShapedFromTheRight) {
       "   'children': [{'name': 'Typed', 'Text': {}}]}, {'name': 'Shown', 'Text': {}}]}");
   Step();
   PersianInputField& mirror = *field->Get<PersianInputField>();
-  const Text& shown = *field->Find("Shown")->Get<Text>();
+  Text& shown = *field->Find("Shown")->Get<Text>();
 
+  // The display starts at the top; a field whose text sits mid-height keeps it there.
   const std::tuple<std::string, std::string, Align> cases[] = {
       {"Hello", "Hello", Align::TopLeft},
       {"سلام", PersianChar::VantoPersianText("سلام"), Align::TopRight},
       {"12 abc", PersianChar::VantoPersianText("12 abc"), Align::TopRight},
   };
+  shown.align = Align::Top;
   for (const auto& [typed, expected, align] : cases) {
     field->Find("Box")->Get<InputField>()->SetValue(typed);
     Step();
     EXPECT_EQ(shown.text, expected) << typed;
     EXPECT_EQ(shown.align, align) << typed;
+  }
+  shown.align = Align::Center;
+  for (const auto& [typed, left] : {std::pair{"Ali", true}, std::pair{"علی", false}}) {
+    field->Find("Box")->Get<InputField>()->SetValue(typed);
+    Step();
+    EXPECT_EQ(shown.align, left ? Align::Left : Align::Right) << typed;
   }
   field->Find("Box")->Get<InputField>()->SetValue("");
   Step();
