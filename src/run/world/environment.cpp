@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/format.h"
+#include "engine/base/json.h"
 #include "engine/base/random.h"
 #include "engine/content/register.h"
 #include "engine/render/sprite_renderer.h"
@@ -30,6 +32,36 @@ std::string Environment::BgItemInfo::Name() const {
 void Environment::OnCreate() {
   Instance = this;
   directions.assign(kRunLanes, 1);
+}
+
+void Environment::CheckContent() {
+  // One chunk in two outside the lesson is the last layout, the others are drawn from the rest.
+  if (layouts.size() < 2) throw DataError("layouts: the street needs at least two");
+  const auto check = [](const auto& indexes, const auto& catalogue, std::string_view what) {
+    for (const int index : indexes) {
+      if (index < 0 || index >= std::ssize(catalogue)) {
+        throw DataError(Format("{}: there is no entry {}", what, index));
+      }
+    }
+  };
+  const auto indexes = [](const std::vector<EnvironmentItemInfo>& items) {
+    std::vector<int> found;
+    for (const EnvironmentItemInfo& item : items) found.push_back(item.index);
+    return found;
+  };
+  for (size_t i = 0; i < layouts.size(); ++i) {
+    const EnvironmentLayout& layout = layouts[i];
+    const std::string where = Format("layouts[{}]", i);
+    // Only shop fronts carry the street's end forward; without one a chunk would be asked for
+    // every frame.
+    if (layout.buildings.empty()) throw DataError(where + ": a chunk needs a shop front");
+    check(layout.buildings, buildings, where + ".buildings");
+    check(indexes(layout.objects), objects, where + ".objects");
+    check(indexes(layout.posters), posters, where + ".posters");
+    if (!layout.crossroads.empty() && !crossroadPrefab) {
+      throw DataError(where + ": crossroads need crossroadPrefab");
+    }
+  }
 }
 
 void Environment::OnStart() {

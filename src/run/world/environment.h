@@ -96,6 +96,9 @@ class Environment : public Component {
   /// Crossroads lie on whole blocks of the road's width.
   static float CrossroadX(float world_x, float block);
 
+  /// Refuses layouts that name no catalogue entry, and a chunk without a shop front.
+  void CheckContent() override;
+
   KOLVAR_FIELDS(layouts, ground, buildings, objects, posters, Optional(crossroadPrefab))
   KOLVAR_OPERATIONS(_SetLanes)
 

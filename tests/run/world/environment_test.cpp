@@ -1,6 +1,7 @@
 #include "run/world/environment.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/scene/scene_loader.h"
 #include "run/world/environment_disposer.h"
@@ -144,6 +145,35 @@ TEST_F(StreetTest, PostersHangAtTwiceTheirAngleAndFurnitureMakesWay) {
   EXPECT_EQ(road_->actualPosters.size(), 1u);
   ASSERT_EQ(road_->obstacles.size(), 1u);
   EXPECT_FLOAT_EQ(road_->obstacles[0]->Position().x, 20);
+}
+
+TEST_F(StreetTest, ALayoutThatNamesNoEntryOrHasNoShopFrontIsAContentError) {
+  Open("Map_Bazaar");
+  EXPECT_NO_THROW(road_->CheckContent());
+  const auto layouts = road_->layouts;
+  const auto crossroad = road_->crossroadPrefab;
+  const std::pair<const char*, std::function<void(Environment&)>> faults[] = {
+      {"one layout", [](Environment& road) { road.layouts.resize(1); }},
+      {"no front", [](Environment& road) { road.layouts[0].buildings.clear(); }},
+      {"front", [](Environment& road) { road.layouts[0].buildings.push_back(-1); }},
+      {"furniture",
+       [](Environment& road) {
+         road.layouts[0].objects.push_back({.index = static_cast<int>(road.objects.size())});
+       }},
+      {"poster",
+       [](Environment& road) {
+         road.layouts[0].posters.push_back({.index = static_cast<int>(road.posters.size())});
+       }},
+      {"crossroad", [](Environment& road) {
+         road.layouts[0].crossroads = {10};
+         road.crossroadPrefab = {};
+       }}};
+  for (const auto& [fault, make] : faults) {
+    make(*road_);
+    EXPECT_THROW(road_->CheckContent(), DataError) << fault;
+    road_->layouts = layouts;
+    road_->crossroadPrefab = crossroad;
+  }
 }
 
 TEST_F(StreetTest, TheDisposerTakesOneOfEachKindAFrame) {
