@@ -245,6 +245,39 @@ TEST_F(WalkingScene, AnErrandLeftDuringItsLastWordsIsClosedAgainOnReturnAndAdvan
   EXPECT_EQ(story().CurrentCheckPoint(), 1) << "once";
 }
 
+TEST_F(WalkingScene, PassersByMoveOnWithTheStoryAndTheGirlJoinsHerMotherAtTheStalls) {
+  Enter();
+  Node* boy = World::FindNode("PasserBoy");
+  Node* woman = World::FindNode("PasserWoman");
+  Node* girl = World::FindNode("People")->Find("PasserGirl");
+  ASSERT_TRUE(boy && woman && girl);
+  EXPECT_FLOAT_EQ(boy->Position().x, -4);
+  EXPECT_FALSE(girl->IsActiveInWorld());
+
+  events().AddEvent("E1_Ghader_Lends_End", false);
+  events().AddEvent("E1_Hospital_End", false);
+  Play("wait 1");
+  EXPECT_GT(boy->Position().x, -4) << "on his way";
+  Play("wait 15");
+  EXPECT_FLOAT_EQ(boy->Position().x, 13.5);
+  EXPECT_FLOAT_EQ(woman->Position().x, 34);
+  EXPECT_LT(woman->LocalScale().x, 0) << "she walked left, and faces that way";
+  EXPECT_FALSE(girl->IsActiveInWorld());
+
+  events().AddEvent("E2_Errand_End", false);
+  EXPECT_TRUE(girl->IsActiveInWorld());
+  Play("wait 12");
+  EXPECT_FLOAT_EQ(woman->Position().x, 22.4);
+  EXPECT_FLOAT_EQ(boy->Position().x, 28);
+
+  events().AddEvent("E2_Hospital_End", false);
+  Play("wait 25");
+  EXPECT_FLOAT_EQ(woman->Position().x, 55);
+  EXPECT_GT(woman->LocalScale().x, 0);
+  EXPECT_FALSE(girl->IsActiveInWorld()) << "they have gone home";
+  EXPECT_FLOAT_EQ(boy->Position().x, 28) << "his next spot waits for its own event";
+}
+
 TEST_F(WalkingScene, AnErrandFinishedWhileSomeoneTalksHasItsLastWordsWhenTheyAreDone) {
   Enter(1, 0, "set -Story_Kabab 1");
   InteractivePoint& chat = AddPoint(R"({'name': 'Chat', 'position': [5, 0, 0],
