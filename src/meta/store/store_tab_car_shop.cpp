@@ -176,10 +176,12 @@ void StoreTab_CarShop::RefreshCarInfo() {
     BuyWithCoinObj->SetActive(false);
     BuyWithGemNoteObj->SetActive(true);
     BuyWithGemNoteText->text =
-        gem_only ? PersianLang::GetText("این ماشین فقط با الماس قابل خرید است.")
-                 : PersianLang::GetText("اگر همه ماشین های قبل رو بخری") + "\n" +
-                       FillIn(PersianLang::GetText("خرید این ماشین با * سکه برات باز میشه"),
-                              car.CoinPrice);
+        gem_only
+            ? PersianLang::GetText("این ماشین فقط با الماس قابل خرید است.")
+            : PersianLang::GetText("اگه همهٔ ماشین‌های قبلی رو بخری") +
+                  "\n" +
+                  FillIn(PersianLang::GetText("خرید این ماشین با * سکه برات باز میشه"),
+                         car.CoinPrice);
   } else {
     BuyWithCoinObj->SetActive(true);
     CoinPriceText->text = MathHelper::GetStringWithComma(car.CoinPrice);

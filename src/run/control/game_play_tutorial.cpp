@@ -8,10 +8,11 @@ namespace kolvar {
 void GamePlay::OnClick_PlayTutorial() {
   MessageBox* box = MessageBox::Instance;
   if (!box) return;
-  box->AskMeessage(PersianLang::GetText("آیا میخواهید بازی را ترک کنید و"),
-                   PersianLang::GetText("آموزش را انجام دهید؟"), [](bool yes) {
-                     if (yes && MainManager::Instance) MainManager::Instance->PlayTutorial();
-                   });
+  box->AskMeessage(
+      PersianLang::GetText("آیا می‌خواهید بازی را ترک کنید و"),
+      PersianLang::GetText("آموزش را انجام دهید؟"), [](bool yes) {
+        if (yes && MainManager::Instance) MainManager::Instance->PlayTutorial();
+      });
 }
 
 }  // namespace kolvar

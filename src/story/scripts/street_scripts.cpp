@@ -157,7 +157,9 @@ void FootBoys::OnGetCoinClick() {
     return;
   }
   MessageBox::Instance->AskMeessage(
-      ReplaceAll(ToDisplayText("درآمد شما * سکه است. آیا میخواهید با"), "*", coins),
+      ReplaceAll(
+          ToDisplayText("درآمد شما * سکه است. آیا می‌خواهید با"), "*",
+          coins),
       ToDisplayText("دیدن یک ویدیو کوتاه آن را دوبرابر کنید؟"), Guard(this, [this](bool yes) {
         if (!yes) return PayOut();
         InterestialAdManager::Instance->ShowAd(
