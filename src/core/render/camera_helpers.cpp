@@ -30,9 +30,14 @@ constexpr int kMaskPass = 2;
 
 }  // namespace
 
+Material& CameraRenderer::Own() {
+  if (!own_) own_ = ImageEffectMaterial->Copy();
+  return *own_;
+}
+
 void CameraRenderer::Apply(const std::shared_ptr<RenderTexture>& source,
                            const Surface& destination) {
-  Renderer::Get().Blit(source.get(), destination, ImageEffectMaterial.Shared().get());
+  Renderer::Get().Blit(source.get(), destination, &Own());
 }
 
 void Defocus::OnEnable() {

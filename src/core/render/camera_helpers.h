@@ -21,10 +21,15 @@ class CameraRenderer : public ScreenEffect {
  public:
   Asset<Material> ImageEffectMaterial;
 
+  /// This lens's own copy of the material, which the weather sets without touching the asset.
+  Material& Own();
   void Apply(const std::shared_ptr<RenderTexture>& source, const Surface& destination) override;
 
   KOLVAR_FIELDS(ImageEffectMaterial)
   KOLVAR_OPERATIONS(SetEnabled)
+
+ private:
+  std::shared_ptr<Material> own_;
 };
 
 /// Blurs what is far from its camera, by the camera's depth.

@@ -21,22 +21,11 @@
 
 namespace kolvar {
 
-KOLVAR_COMPONENT(ScreenWeatherEffect)
 KOLVAR_COMPONENT(GP_Weather)
 KOLVAR_COMPONENT(ScreenDirt_Drop)
 KOLVAR_COMPONENT(ScreenDirt)
 KOLVAR_COMPONENT(ShadowAgent)
 KOLVAR_COMPONENT(ShadowArea)
-
-Material& ScreenWeatherEffect::Own() {
-  if (!own_) own_ = material->Copy();
-  return *own_;
-}
-
-void ScreenWeatherEffect::Apply(const std::shared_ptr<RenderTexture>& source,
-                                const Surface& destination) {
-  Renderer::Get().Blit(source.get(), destination, &Own());
-}
 
 void GP_Weather::Check() {
   const EnvManager::WeatherType weather =
@@ -46,7 +35,7 @@ void GP_Weather::Check() {
   ScreenSunEffect->SetActive(!rain && !snow);
   for (const Ref<Node>& node : RainObj) node->SetActive(rain);
   for (const Ref<Node>& node : SnowObj) node->SetActive(snow);
-  if (ScreenWeatherEffect* lens = MyCameraRenderer ? MyCameraRenderer.Get() : FindLens()) {
+  if (CameraRenderer* lens = MyCameraRenderer ? MyCameraRenderer.Get() : FindLens()) {
     lens->SetEnabled(rain || snow);
     if (rain || snow) lens->Own().floats["_Mode"] = snow ? 1.f : 0.f;
   }
@@ -54,10 +43,9 @@ void GP_Weather::Check() {
   if (rain) RainSfx->Play();
 }
 
-ScreenWeatherEffect* GP_Weather::FindLens() {
+CameraRenderer* GP_Weather::FindLens() {
   // The lens sits on the run's camera, which the interface's template cannot name.
-  if (Camera* camera = Camera::Main())
-    MyCameraRenderer = camera->GetNode()->Get<ScreenWeatherEffect>();
+  if (Camera* camera = Camera::Main()) MyCameraRenderer = camera->GetNode()->Get<CameraRenderer>();
   return MyCameraRenderer;
 }
 

@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "core/render/camera_helpers.h"
 #include "engine/base/color.h"
 #include "engine/content/asset.h"
 #include "engine/content/template.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
-#include "engine/render/screen_effect.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
 
@@ -21,21 +21,6 @@ class Slider;
 class SoundSource;
 class Sprite;
 
-/// Rain on the lens or frost round its edges, over the camera on its node.
-class ScreenWeatherEffect : public ScreenEffect {
- public:
-  Asset<Material> material;
-
-  /// The run's own copy, which the weather sets.
-  Material& Own();
-  void Apply(const std::shared_ptr<RenderTexture>& source, const Surface& destination) override;
-
-  KOLVAR_FIELDS(material)
-
- private:
-  std::shared_ptr<Material> own_;
-};
-
 /// Dresses the run for its weather: sun glare, rain or snow, the lens and the sound of rain.
 class GP_Weather : public Component {
  public:
@@ -43,7 +28,7 @@ class GP_Weather : public Component {
   std::vector<Ref<Node>> SnowObj;
   Ref<Node> ScreenSunEffect;
   Ref<Node> ScreenIceEffect;
-  Ref<ScreenWeatherEffect> MyCameraRenderer;
+  Ref<CameraRenderer> MyCameraRenderer;
   Ref<SoundSource> RainSfx;
   /// The car's own materials, handed over by the run; snow settles on them.
   std::vector<Asset<Material>> CarMaterial;
@@ -60,7 +45,7 @@ class GP_Weather : public Component {
   KOLVAR_OPERATIONS(Check, ChangeSnowValue, SetToCar)
 
  private:
-  ScreenWeatherEffect* FindLens();
+  CameraRenderer* FindLens();
 };
 
 class ScreenDirt;
