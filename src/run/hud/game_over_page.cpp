@@ -93,6 +93,8 @@ void GamePlay_UI_GameOver::OnEnable() {
     // itself yet the first time the page opens.
     LikeChestPort* chest = GetNode()->GetBelow<LikeChestPort>();
     if (!chest) chest = LikeChestPort::Attached;
+    // The story pays no chest for likes, so its card goes with it rather than stand empty.
+    if (Node* box = GetNode()->FindBelow("LikeBox")) box->SetActive(!story);
     if (chest) {
       if (story) {
         chest->Deactive();
