@@ -49,7 +49,7 @@ void GS_UI_Acc_Panel_Button::OnClick() {
 void GS_UI_Acc_Panel::Active(int state, std::vector<ItemClass> entries) {
   switch (static_cast<PageState>(state)) {
     case PageState::Hood:
-      PanelTitleText->text = PersianLang::GetText("هود");
+      PanelTitleText->text = PersianLang::GetText("کاپوت");
       break;
     case PageState::Spoiler:
       PanelTitleText->text = PersianLang::GetText("بال");
