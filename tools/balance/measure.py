@@ -97,15 +97,22 @@ def r_time(readings):
     return times[-1] if times else None
 
 
+def stalled(series):
+    """Where and when the car stood for a whole minute of driving without getting anywhere."""
+    for i, (time, x) in enumerate(series):
+        for earlier, earlier_x in series[:i]:
+            if time - earlier >= 60 and x - earlier_x < STALL_DISTANCE:
+                return earlier, earlier_x
+    return None
+
+
 def verdict(code, series, ends, out):
     if code != 0:
         failed = re.search(r"FAILED.*\n(.*)", out)
         return "failed: " + (failed.group(1).strip() if failed else f"status {code}")
-    # A stall is a whole minute of driving without getting anywhere.
-    for i, (time, x) in enumerate(series):
-        for earlier, earlier_x in series[:i]:
-            if time - earlier >= 60 and x - earlier_x < STALL_DISTANCE:
-                return f"stalled at x {x:.0f}"
+    stall = stalled(series)
+    if stall:
+        return f"stalled at x {stall[1]:.0f}"
     if not ends:
         return "still driving"
     why = ends[0]
@@ -139,7 +146,8 @@ def measure(args, seed, prices):
     row = {
         "seed": seed,
         "end": verdict(code, series, ends, out),
-        "time": max(r.get("run time", [0.0])),
+        # A stalled run is over where it stalled, whatever the clock says afterwards.
+        "time": (stalled(series) or (max(r.get("run time", [0.0])),))[0],
         "distance": max((x for _, x in series), default=0.0),
         "earned": last("pref -Coin") - first("pref -Coin"),
         "passengers": last("run passengers"),
