@@ -1,6 +1,7 @@
 """Model recipes, checked through the glTF files that they bake into."""
 
 import json
+import re
 import struct
 import sys
 import tempfile
@@ -146,7 +147,9 @@ class CarRigTest(unittest.TestCase):
 
     def test_every_car_has_the_rig_and_fits_the_road(self):
         recipes = sorted((ROOT / "content/models/cars").glob("*.yaml"))
-        self.assertEqual(len(recipes), 12)
+        table = (ROOT / "content/DataBases/Cars.yaml").read_text().split("\nHoods:")[0]
+        sold = sorted(re.findall(r"^    Prefab: cars/(\w+)$", table, re.M))
+        self.assertEqual([recipe.stem for recipe in recipes], sold, "one model for each car of the table")
         for recipe in recipes:
             with self.subTest(recipe.stem):
                 (data,) = bake_from(ROOT / "content", f"cars/{recipe.stem}").outputs.values()

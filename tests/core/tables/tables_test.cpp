@@ -19,7 +19,8 @@ using Tables = WorldTest;
 // What the shops and the road count on, so that a slip in the table shows here and not in play.
 TEST_F(Tables, OfferEveryCarInAShopOrder) {
   const auto& cars = CarsDB::Instance->Cars;
-  ASSERT_EQ(cars.size(), 12u);
+  const size_t every_type = EnumValues<CarType>().size();
+  ASSERT_EQ(cars.size(), every_type) << "one record for each car type";
   std::set<int> priorities;
   std::set<CarType> types;
   std::set<CarRatingClass> classes;
@@ -35,10 +36,10 @@ TEST_F(Tables, OfferEveryCarInAShopOrder) {
     EXPECT_FALSE(car.FarsiName.empty()) << car.Name;
     EXPECT_TRUE(car.SecondHandSprite) << car.Name << " has no picture for its adverts";
   }
-  EXPECT_EQ(types.size(), 12u);
+  EXPECT_EQ(types.size(), every_type);
   EXPECT_EQ(*priorities.begin(), 0);
-  EXPECT_EQ(*priorities.rbegin(), 11);
-  EXPECT_EQ(priorities.size(), 12u) << "priorities have a gap or a twin";
+  EXPECT_EQ(*priorities.rbegin(), static_cast<int>(every_type) - 1);
+  EXPECT_EQ(priorities.size(), every_type) << "priorities have a gap or a twin";
   EXPECT_EQ(classes.size(), 3u);
   EXPECT_GT(lane_changes.size(), 6u);
   EXPECT_EQ(CarsDB::Instance->GetCar(CarType::Pride_Taxi)->Priority, 0);

@@ -4,7 +4,9 @@ import argparse
 import concurrent.futures
 import fnmatch
 import functools
+import io
 import pathlib
+import subprocess
 import sys
 
 import numpy as np
@@ -81,6 +83,11 @@ def _pictures(source, options):
         sys.exit(f"{error.name or source}:{error.line or 1}: {error}")
 
 
+def _backdrop(svg):
+    drawn = subprocess.run(["rsvg-convert", svg], check=True, capture_output=True).stdout
+    return Image.open(io.BytesIO(drawn)).convert("RGBA")
+
+
 def _sources(patterns):
     for pattern in patterns:
         paths = sorted(_CONTENT.glob(f"models/{pattern.removeprefix('models/').removesuffix('.yaml')}.yaml"))
@@ -103,6 +110,7 @@ def main():
     parser.add_argument("--columns", type=int, default=3, help="pictures in a row")
     parser.add_argument("--turn", type=lambda text: [float(n) for n in text.split(",")], default=[0, 0, 0], help="Euler degrees to turn each model by first, such as -90,0,0")
     parser.add_argument("--each", help="a folder: write each model's first view there alone, as NAME.png on a clear ground")
+    parser.add_argument("--backdrop", help="with --each: an SVG to stand each model on, its foot a twelfth above the bottom edge")
     options = parser.parse_args()
     if not options.output and not options.each:
         parser.error("give --output or --each")
@@ -115,8 +123,16 @@ def main():
     if options.each:
         folder = pathlib.Path(options.each)
         folder.mkdir(parents=True, exist_ok=True)
+        backdrop = _backdrop(options.backdrop) if options.backdrop else None
         for _, group, name in results:
-            group[0].save(folder / f"{name.rsplit('/', 1)[-1]}.png")
+            picture = group[0]
+            if backdrop:
+                ground = backdrop.copy()
+                left, _, right, bottom = picture.getbbox()
+                place = ((ground.width - left - right) // 2, ground.height * 11 // 12 - bottom)
+                ground.alpha_composite(picture.convert("RGBA"), place)
+                picture = ground
+            picture.save(folder / f"{name.rsplit('/', 1)[-1]}.png")
         return
     tiles = [tile for _, group, _ in results for tile in group]
     (width, height), columns = tiles[0].size, min(options.columns, len(tiles))
