@@ -4,7 +4,9 @@
 #include "app/window_loop.h"
 #include "engine/platform/application.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Play(int argc, char** argv) {
   using kolvar::Application;
 
   std::string scene;
@@ -19,12 +21,19 @@ int main(int argc, char** argv) {
   command.add_flag("--fullscreen", fullscreen, "Fill the screen (F11 switches while playing)");
   command.set_version_flag("--version", "Kolvar " + Application::Version());
   CLI11_PARSE(command, argc, argv);
+  kolvar::PlayInWindow({.data_folder = data_folder}, scene, fullscreen);
+  return EXIT_SUCCESS;
+}
 
+}  // namespace
+
+int main(int argc, char** argv) {
   try {
-    kolvar::PlayInWindow({.data_folder = data_folder}, scene, fullscreen);
+    return Play(argc, argv);
   } catch (const std::exception& failure) {
     std::cerr << failure.what() << '\n';
-    return EXIT_FAILURE;
+  } catch (...) {
+    std::cerr << "Kolvar stopped on an unknown error.\n";
   }
-  return EXIT_SUCCESS;
+  return EXIT_FAILURE;
 }

@@ -23,7 +23,8 @@ void CarSkidMark_Visual::Init(Node* parent, Vec3 position, float track) {
   node.SetY(kRoadHeight);
   node.SetLocalRotation(kNoRotation);
   const float sides[] = {track / 2, -track / 2};
-  for (size_t i = 0; i < MyTrails.size(); ++i) {
+  // One trail under each side's wheels; any further trail stays where it was authored.
+  for (size_t i = 0; i < std::min(MyTrails.size(), std::size(sides)); ++i) {
     if (!MyTrails[i]) continue;
     MyTrails[i]->lifetime = Time;
     Node& mark = *MyTrails[i]->GetNode();

@@ -70,15 +70,17 @@ void UV_Painter::Paint(Vec2 texture_coord, const Texture& splash, Color /*color*
   const int width = source.size.x;
   const int height = source.size.y;
   const int size = textureSize;
-  const int x0 = RoundToInt(point.x * static_cast<float>(size) - static_cast<float>(width / 2));
-  const int y0 = RoundToInt(point.y * static_cast<float>(size) - static_cast<float>(height / 2));
+  const int half_width = width / 2, half_height = height / 2;  // whole pixels
+  const int x0 = RoundToInt(point.x * static_cast<float>(size) - static_cast<float>(half_width));
+  const int y0 = RoundToInt(point.y * static_cast<float>(size) - static_cast<float>(half_height));
   const int rows = IntMin(size - y0, height) + IntMin(y0, 0);
   const int columns = IntMin(size - x0, width) + IntMin(x0, 0);
   std::span<Rgba8> target = myTexture->EditPixels();
   for (int i = 0; i < rows; ++i) {
     for (int j = 0; j < columns; ++j) {
       const Rgba8 from = source.at(j + IntMax(-x0, 0), i + IntMax(-y0, 0));
-      const size_t index = static_cast<size_t>(IntMax(x0, 0) + IntMax(y0, 0) * size + j + i * size);
+      const size_t index = static_cast<size_t>(IntMax(x0, 0) + j) +
+                           static_cast<size_t>(IntMax(y0, 0) + i) * static_cast<size_t>(size);
       if (index >= target.size()) continue;
       const Color s = from.ToColor();
       if (s.a == 1) {

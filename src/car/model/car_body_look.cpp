@@ -86,7 +86,7 @@ void CarBody::SetTexture(int color_index) {
     // A paint with a picture of its own shows it; a plain one is its colour.
     if (paint.Tex) {
       material->textures[Material::kMainTexture] = paint.Tex;
-      material->colors[Material::kMainColor] = Color(1, 1, 1, 1);
+      material->colors[Material::kMainColor] = kWhite;
     } else {
       material->textures.erase(Material::kMainTexture);
       material->colors[Material::kMainColor] = paint.Color;

@@ -20,7 +20,9 @@ class SavedForCar {
 
   operator T() const { return Get(); }
   void operator=(const T& value) { Set(value); }
-  void operator=(const SavedForCar& other) { Set(other.Get()); }
+  void operator=(const SavedForCar& other) {
+    if (this != &other) Set(other.Get());
+  }
 
  private:
   const std::string& id_;

@@ -82,7 +82,8 @@ HttpResponse Backend(const std::string& path, const HttpRequest& request) {
 /// one before it as analytics.old.jsonl.
 void Record(const Json& events) {
   const Json& limit = Content::Read("services/analytics")["log_kilobytes"];
-  const uintmax_t max_bytes = (limit.IsInteger() ? limit.AsInt() : kDefaultLogKilobytes) * 1024;
+  const int kilobytes = limit.IsInteger() ? std::max(limit.AsInt(), 0) : kDefaultLogKilobytes;
+  const uintmax_t max_bytes = static_cast<uintmax_t>(kilobytes) * 1024;
   const fs::path log = Application::DataFolder() / "analytics.jsonl";
   std::error_code absent;
   if (fs::file_size(log, absent) > max_bytes && !absent) {

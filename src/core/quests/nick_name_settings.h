@@ -75,7 +75,8 @@ class NewNicknameWindow : public WindowBase {
   Vec2 NewPassengerPos{0};
   std::vector<PasserClassLevel> Passengers;
 
-  void CloseButton_Click2() { Deactivate(); }
+  // Bound by its own name from the page's close button; it overrides nothing.
+  void CloseButton_Click2() { Deactivate(); }  // NOLINT(bugprone-virtual-near-miss)
 
   KOLVAR_FIELDS(nicknameText, PassengerImg, RTPos, NewPassengerObj, DefultPos, NewPassengerPos,
                 Passengers)

@@ -65,14 +65,16 @@ std::vector<Defocus::Blit> Defocus::Plan() const {
   std::vector<Blit> plan{{kBlurPass, Blit::Into::Colour, {x, y, 0, 0}}};
   // The last round reaches one step further than the others.
   for (int i = 1; i <= Iterations; ++i) {
-    const float b = _Blur + static_cast<float>(i / Iterations);
+    const int last = i / Iterations;  // 1 in the last round only
+    const float b = _Blur + static_cast<float>(last);
     plan.push_back({kBlurPass, Blit::Into::Colour, {0, b * y * _Blur, 0, 0}});
     plan.push_back({kBlurPass, Blit::Into::Colour, {b * x * _Blur, 0, 0, 0}});
   }
   const Vec4 last = plan.back().offset;
   plan.push_back({kMaskPass, Blit::Into::Mask, last});
   for (int i = 1; i <= Iterations; ++i) {
-    const float e = _EdgeSpread + static_cast<float>(i / Iterations);
+    const int last = i / Iterations;
+    const float e = _EdgeSpread + static_cast<float>(last);
     plan.push_back({kBlurPass, Blit::Into::Mask, {0, e * y, 0, 0}});
     plan.push_back({kBlurPass, Blit::Into::Mask, {e * x, 0, 0, 0}});
   }

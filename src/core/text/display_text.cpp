@@ -98,7 +98,8 @@ void Reorder(Line& line) {
       line[i].character = Mirrored(line[i].character);
       ++i;
     } else {
-      std::reverse(line.begin() + i, line.begin() + end);
+      std::reverse(line.begin() + static_cast<ptrdiff_t>(i),
+                   line.begin() + static_cast<ptrdiff_t>(end));
       i = end;
     }
   }

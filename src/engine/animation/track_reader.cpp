@@ -57,7 +57,7 @@ std::vector<WrittenKey> ListKeys(const Json& keys, Ease ease, std::optional<floa
       if (!length) throw DataError("the state needs a length");
       const Json::List& values = value.AsList();
       // The last of a row of pictures needs its share of the time; the last of numbers is the goal.
-      const float gaps = std::max<float>(values.size() - (stepped ? 0 : 1), 1);
+      const float gaps = std::max(static_cast<float>(values.size() - (stepped ? 0 : 1)), 1.f);
       for (size_t i = 0; i < values.size(); ++i) {
         listed.push_back({*length * (i / gaps), &values[i], ease});
       }

@@ -177,7 +177,7 @@ std::unique_ptr<DeviceVoice> SoundDevice::OpenStream() {
 
 std::vector<float> SoundDevice::Render(float seconds) {
   const auto frames = static_cast<ALCsizei>(seconds * kLoopbackRate);
-  std::vector<float> samples(frames * kLoopbackChannels);
+  std::vector<float> samples(static_cast<size_t>(frames) * kLoopbackChannels);
   alcRenderSamplesSOFT(handles_->device, samples.data(), frames);
   return samples;
 }

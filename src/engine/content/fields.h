@@ -265,6 +265,16 @@ inline constexpr bool kIsFloats =
     std::is_same_v<T, float> || std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> ||
     std::is_same_v<T, Vec4> || std::is_same_v<T, Color>;
 
+/// How many floats a field of `T` is, for those that animation can write; 0 for the rest.
+template <class T>
+constexpr int FloatCount() {
+  if constexpr (kIsFloats<T>) {
+    return static_cast<int>(sizeof(T) / sizeof(float));
+  } else {
+    return 0;
+  }
+}
+
 }  // namespace detail
 
 template <class T>
@@ -284,7 +294,7 @@ const FieldType& FieldTypeOf() {
             if constexpr (detail::kIsReference<T>) return !*static_cast<const T*>(field);
             return false;
           },
-      .floats = detail::kIsFloats<T> ? static_cast<int>(sizeof(T) / sizeof(float)) : 0,
+      .floats = detail::FloatCount<T>(),
   };
   return kType;
 }

@@ -28,7 +28,7 @@ DateTime Clock::Now() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return UtcNow().AddSeconds(local.tm_gmtoff);
+  return UtcNow().AddSeconds(static_cast<double>(local.tm_gmtoff));
 }
 
 DateTime Clock::UtcNow() {

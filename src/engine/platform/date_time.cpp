@@ -31,7 +31,8 @@ int64_t TicksAtStartOf(int year, int month, int day) {
 TimeSpan TimeSpan::From(double count, int64_t ticks_each) {
   if (std::isnan(count)) return {};
   // The whole units go through integers: a double cannot hold today's date to the tick.
-  const auto limit = static_cast<double>(kMaxTicks / ticks_each + 1);
+  const int64_t units = kMaxTicks / ticks_each + 1;
+  const auto limit = static_cast<double>(units);
   double whole = 0;
   const double fraction = std::modf(std::clamp(count, -limit, limit), &whole);
   return TimeSpan(static_cast<int64_t>(whole) * ticks_each + std::llround(fraction * ticks_each));
@@ -64,11 +65,17 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
 
 int DateTime::Year() const { return static_cast<int>(year_month_day(DayOf(ticks_)).year()); }
 
-int DateTime::Month() const { return static_cast<unsigned>(year_month_day(DayOf(ticks_)).month()); }
+int DateTime::Month() const {
+  return static_cast<int>(static_cast<unsigned>(year_month_day(DayOf(ticks_)).month()));
+}
 
-int DateTime::Day() const { return static_cast<unsigned>(year_month_day(DayOf(ticks_)).day()); }
+int DateTime::Day() const {
+  return static_cast<int>(static_cast<unsigned>(year_month_day(DayOf(ticks_)).day()));
+}
 
-int DateTime::DayOfYear() const { return (DayOf(ticks_) - StartOfYear(Year())).count() + 1; }
+int DateTime::DayOfYear() const {
+  return static_cast<int>((DayOf(ticks_) - StartOfYear(Year())).count()) + 1;
+}
 
 int64_t DateTime::UnixMilliseconds() const {
   return (*this - UnixEpoch()).Ticks() / TimeSpan::kTicksPerMillisecond;

@@ -39,7 +39,7 @@ bool IsLoopback(const std::string& url) {
 
 std::string Encode(const HttpForm& form) {
   const auto escape = [](const std::string& text) {
-    return Adopt(curl_easy_escape(nullptr, text.c_str(), text.size()));
+    return Adopt(curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())));
   };
   std::string encoded;
   for (const auto& [name, value] : form) {

@@ -47,7 +47,8 @@ class Statement {
   void Bind(int index, int64_t value) { Check(sqlite3_bind_int64(handle_, index, value)); }
   void Bind(int index, double value) { Check(sqlite3_bind_double(handle_, index, value)); }
   void Bind(int index, const std::string& value) {
-    Check(sqlite3_bind_text(handle_, index, value.data(), value.size(), SQLITE_TRANSIENT));
+    Check(sqlite3_bind_text64(handle_, index, value.data(), value.size(), SQLITE_TRANSIENT,
+                              SQLITE_UTF8));
   }
 
   bool NextRow() { return Check(sqlite3_step(handle_)) == SQLITE_ROW; }

@@ -153,9 +153,9 @@ bool VideoDecoder::Next(Picture& picture) {
   if (picture.size != size) picture = Picture(size);
   for (int y = 0; y < size.y; ++y) {
     const int row = static_cast<int>(info.pic_y) + y;
-    const uint8_t* luma = planes[0].data + row * planes[0].stride + info.pic_x;
-    const uint8_t* blue = planes[1].data + (row >> y_shift) * planes[1].stride;
-    const uint8_t* red = planes[2].data + (row >> y_shift) * planes[2].stride;
+    const uint8_t* luma = planes[0].data + ptrdiff_t{row} * planes[0].stride + info.pic_x;
+    const uint8_t* blue = planes[1].data + ptrdiff_t{row >> y_shift} * planes[1].stride;
+    const uint8_t* red = planes[2].data + ptrdiff_t{row >> y_shift} * planes[2].stride;
     for (int x = 0; x < size.x; ++x) {
       const int column = (static_cast<int>(info.pic_x) + x) >> x_shift;
       // Studio-range BT.601, in fixed point.

@@ -79,18 +79,22 @@ void DrawList::Merge(const Mesh& mesh, size_t part, const Mat4& world_from_model
 }
 
 void DrawList::Draw(Device& device, const std::function<void()>& backdrop) {
-  const auto see_through = std::ranges::stable_partition(
-      items_, [](const Item& item) { return item.queue <= Material::kLastSolidQueue; });
-  const std::span solids(items_.begin(), see_through.begin());
+  const auto first_see_through = std::stable_partition(
+      items_.begin(), items_.end(),
+      [](const Item& item) { return item.queue <= Material::kLastSolidQueue; });
+  const std::span solids(items_.begin(), first_see_through);
+  const std::span see_through(first_see_through, items_.end());
   std::ranges::sort(solids, {}, [](const Item& item) {
     const DrawStyle& style = item.style;
     return std::tuple(item.queue, style.layer, style.order, style.material->serial(),
                       style.texture ? style.texture->serial() : 0, item.mesh != nullptr, item.depth,
                       style.age);
   });
-  std::ranges::stable_sort(see_through, {}, [](const Item& item) {
+  const auto far_to_near = [](const Item& item) {
     return std::tuple(item.style.layer, item.style.order, item.queue, -item.depth, item.style.age);
-  });
+  };
+  std::stable_sort(see_through.begin(), see_through.end(),
+                   [&](const Item& a, const Item& b) { return far_to_near(a) < far_to_near(b); });
   device.Stage(vertices_);
   DrawItems(device, solids);
   backdrop();

@@ -114,7 +114,7 @@ struct Font::Atlas {
     Texture& page = *pages.back();
     const std::span<Rgba8> pixels = page.EditPixels();
     for (int y = 0; y < ink.y; ++y) {
-      const unsigned char* row = bitmap.buffer + (ink.y - 1 - y) * bitmap.pitch;
+      const unsigned char* row = bitmap.buffer + ptrdiff_t{ink.y - 1 - y} * bitmap.pitch;
       const int first = (corner.y + kMargin + y) * kPageSide + corner.x + kMargin;
       for (int x = 0; x < ink.x; ++x) pixels[first + x] = {255, 255, 255, row[x]};
     }

@@ -60,7 +60,8 @@ class Reader {
     }
     if (node.translation.size() == 3) piece.position = glm::make_vec3(node.translation.data());
     if (node.scale.size() == 3) piece.scale = glm::make_vec3(node.scale.data());
-    if (const auto& q = node.rotation; q.size() == 4) piece.rotation = Quat(q[3], q[0], q[1], q[2]);
+    if (const auto& q = node.rotation; q.size() == 4)
+      piece.rotation = Quat(glm::dquat(q[3], q[0], q[1], q[2]));
     piece.position *= kMirror;
     piece.rotation.y *= -1;
     piece.rotation.z *= -1;
@@ -131,7 +132,9 @@ class Reader {
       const std::vector<Vertex> vertices = ReadVertices(primitive);
       std::vector<uint32_t> indices;
       if (primitive.indices >= 0) {
-        for (const auto& v : ReadAccessor(primitive.indices)) indices.push_back(v.x);
+        for (const auto& v : ReadAccessor(primitive.indices)) {
+          indices.push_back(static_cast<uint32_t>(v.x));
+        }
       } else {
         indices.resize(vertices.size());
         std::iota(indices.begin(), indices.end(), 0);

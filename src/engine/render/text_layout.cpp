@@ -80,7 +80,8 @@ void Wrap(Line paragraph, float limit, std::vector<Line>& lines) {
 
   const Run all = paragraph;
   const auto add = [&](std::size_t begin, std::size_t end) {
-    Line& line = lines.emplace_back(all.begin() + begin, all.begin() + end);
+    Line& line = lines.emplace_back(all.begin() + static_cast<ptrdiff_t>(begin),
+                                    all.begin() + static_cast<ptrdiff_t>(end));
     if (from_right) std::ranges::reverse(line);
   };
   std::size_t begin = 0;
@@ -130,7 +131,8 @@ float PixelAdvance(char32_t character, int size) {
 
 glm::vec2 AlignFraction(Align align) {
   const int place = static_cast<int>(align);
-  return {0.5f * static_cast<float>(place % 3), 1 - 0.5f * static_cast<float>(place / 3)};
+  const int column = place % 3, row = place / 3;
+  return {0.5f * static_cast<float>(column), 1 - 0.5f * static_cast<float>(row)};
 }
 
 bool IsRightToLeft(char32_t character) {

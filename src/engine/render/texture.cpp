@@ -111,7 +111,9 @@ void Texture::UploadAll(Device& device, std::span<const std::shared_ptr<Texture>
 void Texture::Allocate(Device& device, uint32_t format) const {
   glActiveTexture(GL_TEXTURE0 + kScratchUnit);
   glBindTexture(GL_TEXTURE_2D, texture_.Create(device, GlObject::Kind::Texture));
-  const int levels = settings_.mipmaps ? std::bit_width<unsigned>(std::max(size_.x, size_.y)) : 1;
+  const int levels = settings_.mipmaps
+                         ? static_cast<int>(std::bit_width<unsigned>(std::max(size_.x, size_.y)))
+                         : 1;
   glTexStorage2D(GL_TEXTURE_2D, levels, format, size_.x, size_.y);
   // Blending two levels would double the cost of every textured pixel on a CPU.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/base/color.h"
@@ -13,7 +14,8 @@ struct Rgba8 {
 
   static Rgba8 From(const Color& color) {
     const auto byte = [](float channel) {
-      return static_cast<uint8_t>((channel > 0 ? (channel < 1 ? channel : 1) : 0) * 255 + 0.5f);
+      return static_cast<uint8_t>(
+          std::lround((channel > 0 ? (channel < 1 ? channel : 1) : 0) * 255));
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
   }

@@ -7,8 +7,8 @@ View::View(const Mat4& clip_from_world) : clip_from_world(clip_from_world) {
   serial = ++last_serial;
   const Mat4 rows = glm::transpose(clip_from_world);
   for (int axis = 0; axis < 3; ++axis) {
-    planes_[2 * axis] = rows[3] + rows[axis];
-    planes_[2 * axis + 1] = rows[3] - rows[axis];
+    planes_[size_t{2} * axis] = rows[3] + rows[axis];
+    planes_[size_t{2} * axis + 1] = rows[3] - rows[axis];
   }
   for (Vec4& plane : planes_) plane /= glm::length(Vec3(plane));
 }

@@ -65,8 +65,8 @@ bool Element::IsInteractable() const {
 }
 
 const Element* ElementAt(const std::vector<Element>& elements, Vec2 point) {
-  for (const Element& element : elements | std::views::reverse) {
-    if (TakesFinger(element, point)) return &element;
+  for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
+    if (TakesFinger(*element, point)) return &*element;
   }
   return nullptr;
 }

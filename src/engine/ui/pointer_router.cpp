@@ -103,7 +103,7 @@ void PointerRouter::FingerDown(int id, Vec2 position) {
 
 void PointerRouter::KeyDown(Key key) {
   const std::vector<Element> elements = Interface::Get().Arrange();
-  for (const Element& element : elements | std::views::reverse) {
+  for (const Element& element : std::ranges::subrange(elements.rbegin(), elements.rend())) {
     Control* control = element.widgets.control;
     const std::optional<Vec2> stroke = control ? control->StrokeOf(key) : std::nullopt;
     const std::optional<Vec2> point = stroke ? Reach(elements, element) : std::nullopt;

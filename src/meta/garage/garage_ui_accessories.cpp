@@ -177,7 +177,7 @@ std::vector<ItemClass> GarageScene_UI_Accessories::GetItemList() const {
                                                              : body->BuyedStickersList;
   const auto& records = *RecordsOf(type_);
   for (int i = 0; i < std::ssize(records); ++i) {
-    add(i, Color(0, 1, 1, 1), records[i].Sprite, records[i].Price, Owns(owned, i));
+    add(i, Color{0, 1, 1, 1}, records[i].Sprite, records[i].Price, Owns(owned, i));
   }
   return list;
 }

@@ -33,7 +33,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr size_t kMaxFeedBytes = 64 * 1024;
+constexpr size_t kMaxFeedBytes = size_t{64} * 1024;
 constexpr size_t kMaxPictureBytes = 2 << 20;
 constexpr size_t kMaxFileName = 96;
 
@@ -354,7 +354,7 @@ void PromoteSystem::LoadPicture(const std::string& url, const std::string& folde
   }
   Http::Send(
       this, {.url = url, .timeout = ServiceAddresses::Timeout(), .max_bytes = kMaxPictureBytes},
-      [this, place, title, done = std::move(done)](const HttpResponse& answer) {
+      [place, title, done = std::move(done)](const HttpResponse& answer) {
         std::optional<Picture> picture;
         if (answer.Ok()) picture = Picture::Decode(answer.body);
         if (!picture) {

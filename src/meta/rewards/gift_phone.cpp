@@ -25,7 +25,7 @@ KOLVAR_COMPONENT(FetchGifts)
 
 namespace {
 
-constexpr size_t kMaxAnswerBytes = 16 * 1024;
+constexpr size_t kMaxAnswerBytes = size_t{16} * 1024;
 
 std::string Lower(std::string_view text) {
   std::string lower(text);

@@ -247,7 +247,8 @@ void LootBoxPage::Active(bool is_select_page, Callback<std::string> on_select_en
     row.DarkImg->color = box.DarkColor;
     row.Dark2Img->color = box.DarkColor;
   }
-  ParentOfItems->size.y = SizeOfParentForEachRow * (static_cast<float>(waiting.size() / 3) + 1);
+  const size_t full_rows = waiting.size() / 3;
+  ParentOfItems->size.y = SizeOfParentForEachRow * (static_cast<float>(full_rows) + 1);
   DontHaveChestMessageObj->SetActive(waiting.empty());
 }
 

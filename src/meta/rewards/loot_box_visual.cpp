@@ -77,7 +77,8 @@ void LootBoxCarItem::OnClick() {
 void LootBoxCarItemPage::Active(const std::vector<int>& cars, Callback<int> result) {
   result_ = std::move(result);
   Page->SetActive(true);
-  ParentOfButtons->size.y = EachRowHeight * (static_cast<float>(cars.size() / 3) + 1);
+  const size_t full_rows = cars.size() / 3;
+  ParentOfButtons->size.y = EachRowHeight * (static_cast<float>(full_rows) + 1);
 
   const auto& owned = PlayerInfo::Instance->Cars;
   for (int car : cars) {

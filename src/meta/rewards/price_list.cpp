@@ -15,8 +15,8 @@ KOLVAR_COMPONENT(ZodanPM)
 namespace {
 
 constexpr size_t kMapRoom = 128;
-constexpr size_t kMaxConfigBytes = 2 * 1024;
-constexpr size_t kMaxPricesBytes = 256 * 1024;
+constexpr size_t kMaxConfigBytes = size_t{2} * 1024;
+constexpr size_t kMaxPricesBytes = size_t{256} * 1024;
 
 bool IsWebAddress(std::string_view address) {
   return address.starts_with("https://") || address.starts_with("http://");
@@ -53,7 +53,8 @@ int ZodanPM::GetPriceById_Toman(const std::string& purchase_id) {
   const int64_t rials = GetPriceById(purchase_id);
   if (rials == 0) return 0;
   // Through a float, as the store's labels always have: large sums come out rounded.
-  return static_cast<int>(static_cast<float>(rials / 10));
+  const int64_t tomans = rials / 10;
+  return static_cast<int>(static_cast<float>(tomans));
 }
 
 void ZodanPM::LoadCache() {

@@ -71,10 +71,8 @@ void RamadanSystem::Check() {
   if (!day) {
     CurrentActiveDay = -2;
     DaysAreEnd = true;
-  } else if (day->IsDone() && !day->IsRewarded()) {
-    // Reached but not yet claimed, perhaps before the game closed: it waits to be claimed.
-    CurrentActiveDay = CurrentIndex();
-  } else if (!day->IsDone() && LastDayDone() < GetToday()) {
+  } else if (day->IsDone() ? !day->IsRewarded() : LastDayDone() < GetToday()) {
+    // A day reached but not yet claimed (perhaps before the game closed) waits to be claimed.
     CurrentActiveDay = CurrentIndex();
   } else {
     TodayIsEnd = true;

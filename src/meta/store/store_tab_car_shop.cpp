@@ -59,7 +59,8 @@ void StoreTab_CarShop_RepairMan::Do() {
     d->Play("walk");
     isLerp = true;
   } else if (!StandPoints.empty()) {
-    MyTransform->SetPosition(StandPoints[Random::Range(0, std::ssize(StandPoints))]->Position());
+    MyTransform->SetPosition(
+        StandPoints[Random::Range(0, static_cast<int>(StandPoints.size()))]->Position());
     d->Play("idle-istadan");
   }
   FaceCamera();

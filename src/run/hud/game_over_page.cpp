@@ -151,8 +151,9 @@ Sequence GamePlay_UI_GameOver::TakeShare() {
 
 void GamePlay_UI_GameOver::OnFrame() {
   const float dt = Time::Delta();
-  const bool moved = all_.Step(dt) | share_.Step(dt);
-  if (moved) WriteCounts();
+  const bool all_moved = all_.Step(dt);  // both count on, whichever moved
+  const bool share_moved = share_.Step(dt);
+  if (all_moved || share_moved) WriteCounts();
 }
 
 void GamePlay_UI_GameOver::WriteCounts() {

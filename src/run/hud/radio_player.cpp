@@ -100,7 +100,8 @@ void RadioPlayer::_playRadio() {
 
 void RadioPlayer::_playMusic() {
   if (_musicPlaylist.empty()) return;
-  currentMusicFromPlaylist = (currentMusicFromPlaylist + 1) % _musicPlaylist.size();
+  currentMusicFromPlaylist =
+      static_cast<int>((currentMusicFromPlaylist + 1) % std::ssize(_musicPlaylist));
   MyAudioSource->Stop();
   MyAudioSource->PlayClip(_musicPlaylist[currentMusicFromPlaylist]);
   ++musicPlayCounter;

@@ -29,7 +29,7 @@ void EoAmbulance_Line::Refresh(float distance, float z) {
   const float ratio = span > 0 ? (distance - MinDistance) / span : 0.f;
   flow = ratio < 0 ? 1.f : 1.f - std::min(ratio, 1.f);
   const float c = Clamp01(flow + kLeastRed);
-  if (MySprite) MySprite->color = Color(1, kFarGreen * (1 - c), kFarBlue * (1 - c), 1);
+  if (MySprite) MySprite->color = Color{1, kFarGreen * (1 - c), kFarBlue * (1 - c), 1};
   if (MyAnimator) MyAnimator->SetFloat("Speed", 1 + kExtraSpeed * flow);
 }
 

@@ -30,7 +30,7 @@ class ConversationAvatar : public Component {
   std::string CharacterName;
   Ref<Rect> MyRect;
   Ref<Animator> AvatarRigoGraphic;  ///< None for a still picture.
-  Color TextColor = Color(1, 1, 1, 1);
+  Color TextColor = kWhite;
   FaceClass NormalFace;
   std::vector<FaceClass> Faces;
 

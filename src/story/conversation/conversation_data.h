@@ -34,7 +34,7 @@ class ConversationData {
     std::string FaceModeAnim;  ///< The speaker's face while saying it: normal, smile, angry...
     VisionAlign Vision = VisionAlign::Right;
     bool isCustomColor = false;
-    Color TextColor = Color(1, 1, 1, 1);
+    Color TextColor = kWhite;
 
     KOLVAR_FIELDS(AvatarIndex, WithoutAvatar, DialogueID, IsAudible, Optional(AudioClip), Mode,
                   FaceModeAnim, Vision, isCustomColor, TextColor)

@@ -65,9 +65,7 @@ void ConversationSystem::PlayConversationList() {
     speaker_ = HasIndex(avatars_, line.AvatarIndex) ? avatars_[line.AvatarIndex] : nullptr;
   }
   ConversationVision& box = line.Vision == VisionAlign::Left ? *LeftVision : *RightVision;
-  if (!current_box_) {
-    PutLine(line, box);
-  } else if (line.AvatarIndex == last_avatar_index_ && current_box_.Get() == &box) {
+  if (!current_box_ || (line.AvatarIndex == last_avatar_index_ && current_box_.Get() == &box)) {
     PutLine(line, box);
   } else {
     line_waits_for_box_ = true;

@@ -88,7 +88,8 @@ void Device::Draw(std::span<const Vertex> vertices, std::span<const uint32_t> in
 void Device::Stage(std::span<const Vertex> vertices) {
   if (!staged_) staged_.Create(*this, GlObject::Kind::Buffer);
   glBindBuffer(GL_ARRAY_BUFFER, staged_.name());
-  glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
+               GL_STREAM_DRAW);
 }
 
 void Device::DrawStaged(std::span<const uint32_t> indices) {
