@@ -39,12 +39,14 @@ void FrameStats::EndFrame() { frame_ms_.push_back(MillisecondsIntoFrame()); }
 std::string FrameStats::TakeReport() {
   std::vector<double> logic = std::exchange(logic_ms_, {});
   std::vector<double> whole = std::exchange(frame_ms_, {});
+  const double longest = whole.empty() ? 0 : std::ranges::max(whole);
   return Json(Json::Map{
                   {"frames", static_cast<int>(whole.size())},
                   {"logic_ms_p50", Percentile(logic, 50)},
                   {"logic_ms_p99", Percentile(logic, 99)},
                   {"frame_ms_p50", Percentile(whole, 50)},
                   {"frame_ms_p99", Percentile(whole, 99)},
+                  {"frame_ms_max", std::round(longest * 1000) / 1000},
                   {"draw_calls", Renderer::Get().draw_calls()},
                   {"nodes", World::NodeCount()},
                   {"rss_mb", ResidentMegabytes()},
