@@ -1,5 +1,6 @@
 #include "playtest/frame_stats.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +27,14 @@ int64_t ResidentMegabytes() {
   return resident_pages * sysconf(_SC_PAGESIZE) / (1 << 20);
 }
 
+/// Of every thread of the process, drawing threads too.
+double ProcessorMilliseconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto ms = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 }  // namespace
 
 void FrameStats::WatchWorld() {
@@ -40,6 +49,9 @@ std::string FrameStats::TakeReport() {
   std::vector<double> logic = std::exchange(logic_ms_, {});
   std::vector<double> whole = std::exchange(frame_ms_, {});
   const double longest = whole.empty() ? 0 : std::ranges::max(whole);
+  const double processor = ProcessorMilliseconds();
+  const double processor_per_frame =
+      whole.empty() ? 0 : (processor - std::exchange(processor_ms_, processor)) / whole.size();
   return Json(Json::Map{
                   {"frames", static_cast<int>(whole.size())},
                   {"logic_ms_p50", Percentile(logic, 50)},
@@ -47,6 +59,7 @@ std::string FrameStats::TakeReport() {
                   {"frame_ms_p50", Percentile(whole, 50)},
                   {"frame_ms_p99", Percentile(whole, 99)},
                   {"frame_ms_max", std::round(longest * 1000) / 1000},
+                  {"cpu_ms", std::round(processor_per_frame * 100) / 100},
                   {"draw_calls", Renderer::Get().draw_calls()},
                   {"nodes", World::NodeCount()},
                   {"rss_mb", ResidentMegabytes()},

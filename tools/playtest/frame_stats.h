@@ -25,6 +25,7 @@ class FrameStats : public Object {
   std::chrono::steady_clock::time_point frame_start_;
   std::vector<double> logic_ms_;
   std::vector<double> frame_ms_;
+  double processor_ms_ = 0;  ///< Used by the process when the last report was taken.
 };
 
 }  // namespace kolvar::playtest

@@ -2,6 +2,10 @@
 
 #include <map>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/scene/world_local.h"
 
 namespace kolvar {
@@ -22,6 +26,11 @@ void ReleaseUnusedAssets() {
   // Freeing a material may leave its texture unused in turn.
   while (std::erase_if(*assets, [](const auto& entry) { return entry.second.use_count() <= 1; })) {
   }
+#if defined(__GLIBC__)
+  // The last scene's pictures and meshes leave holes all over the heap; give them back, or the
+  // next scene's would be laid beside them and the game would grow with every trip.
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace kolvar
