@@ -167,7 +167,11 @@ void GamePlay_UI_Mirror::AddPassenger(MirrorRider& rider, Vec3 from, Callback<> 
 
 void GamePlay_UI_Mirror::RemovePassenger(MirrorRider& rider, Vec3 to, Callback<> end) {
   GamePlay_UI_Mirror_Avatar* avatar = GetPassengerAvatar(rider);
-  if (!avatar) return;
+  // A rider who never got a face still gets out: the cab waits for this before it drives on.
+  if (!avatar) {
+    if (end) end();
+    return;
+  }
   avatar->Deactive(*MyRect, Vec2(WorldToUISpace(to)), std::move(end));
   SetFreeTargetSeat(avatar->Seat());
 }

@@ -83,7 +83,7 @@ class GamePlay_UI_Mirror : public Component {
   /// `from` is the point in the world where they got on. With no free face nothing shows and
   /// `end` never runs.
   void AddPassenger(MirrorRider& rider, Vec3 from, Callback<> end);
-  /// `end` runs once the face has flown to `to` and gone; for a passenger with no face, never.
+  /// `end` runs once the face has flown to `to` and gone; for a passenger with no face, at once.
   void RemovePassenger(MirrorRider& rider, Vec3 to, Callback<> end);
 
   GamePlay_UI_Mirror_Avatar* GetFreeAvatar() const;

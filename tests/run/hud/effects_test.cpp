@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/tables/audio_db.h"
+#include "core/tables/cars_db.h"
 #include "core/tables/specials_db.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
@@ -45,28 +46,50 @@ class MirrorTest : public HudTest {
 };
 
 TEST_F(MirrorTest, TheExtraSeatComesOnlyWhenTheOthersAreTakenAndBought) {
+  const int seats = static_cast<int>(mirror().TargetSeats.size());
   TestRider& first = Board();
-  Board();
-  Board();
-  EXPECT_EQ(mirror().TakenSeats(), 3);
+  for (int i = 1; i < seats; ++i) Board();
+  EXPECT_EQ(mirror().TakenSeats(), seats);
   // With every seat taken and no extra seat bought, nobody more shows.
-  EXPECT_EQ(mirror().GetFreeAvatar(), mirror().Avatars[3].Get());
-  Board();
-  EXPECT_EQ(mirror().TakenSeats(), 3);
-  EXPECT_EQ(mirror().GetFreeAvatar(), mirror().Avatars[3].Get());
+  EXPECT_EQ(mirror().GetFreeAvatar(), mirror().Avatars[seats].Get());
+  TestRider& unseated = Board();
+  EXPECT_EQ(mirror().TakenSeats(), seats);
+  EXPECT_EQ(mirror().GetFreeAvatar(), mirror().Avatars[seats].Get());
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  // Without a face they still get out, or the cab would wait for them for good.
+  bool out = false;
+  mirror().RemovePassenger(unseated, Vec3(0), [&] { out = true; });
+  EXPECT_TRUE(out);
 
   SpecialsDB::Instance->GetByType(SpecialsDB::Type::ExtraPassenger)->SetIsBought(true);
   // A seat given up is offered again at once, while its face is still flying out.
   bool gone = false;
   mirror().RemovePassenger(first, Vec3(0), [&] { gone = true; });
-  EXPECT_EQ(mirror().TakenSeats(), 2);
+  EXPECT_EQ(mirror().TakenSeats(), seats - 1);
   Board();
-  EXPECT_EQ(mirror().TakenSeats(), 3);
+  EXPECT_EQ(mirror().TakenSeats(), seats);
   Board();
-  EXPECT_EQ(mirror().TakenSeats(), 4);
+  EXPECT_EQ(mirror().TakenSeats(), seats + 1);
   StepSeconds(0.6f);
   EXPECT_TRUE(gone);
+}
+
+TEST_F(MirrorTest, TheRoomiestCabHasAFaceInTheMirrorForEveryRider) {
+  int roomiest = 0;
+  for (const CarsDB::CarClass& car : CarsDB::Instance->Cars) {
+    roomiest = std::max(roomiest, car.MaxCapacity);
+  }
+  for (const bool upgraded : {false, true}) {
+    SCOPED_TRACE(upgraded ? "with the extra seat" : "without it");
+    SpecialsDB::Instance->GetByType(SpecialsDB::Type::ExtraPassenger)->SetIsBought(upgraded);
+    std::vector<TestRider*> riders;
+    for (int i = 0; i < roomiest + (upgraded ? 1 : 0); ++i) riders.push_back(&Board());
+    for (TestRider* rider : riders) EXPECT_NE(mirror().GetPassengerAvatar(*rider), nullptr);
+    int out = 0;
+    for (TestRider* rider : riders) mirror().RemovePassenger(*rider, Vec3(0), [&] { ++out; });
+    StepSeconds(0.6f);
+    EXPECT_EQ(out, std::ssize(riders));
+  }
 }
 
 TEST_F(MirrorTest, TheBaseFillsWithTheTripAndTurnsAsItGoesPast) {
