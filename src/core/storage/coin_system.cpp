@@ -49,10 +49,14 @@ void CoinSystem::OnFrame() {
 }
 
 void CoinSystem::Add(CurrencyType currency, int value, bool mute) {
+  ShowChange(currency, Change::Gain, AddUnseen(currency, value), mute);
+}
+
+int CoinSystem::AddUnseen(CurrencyType currency, int value) {
   const int before = BalanceOf(currency);
   BalanceOf(currency) = Saturated(int64_t{before} + value);
   EventCollector::AddCurrency(currency, EventCollector::ResourceItem::Reward, value, "none");
-  ShowChange(currency, Change::Gain, before, mute);
+  return before;
 }
 
 void CoinSystem::Use(CurrencyType currency, int value, bool offer_shop,

@@ -68,6 +68,12 @@ class CoinSystem : public Component {
 
   void AddCoin(int value, bool mute = false) { Add(CurrencyType::Coin, value, mute); }
   void AddGem(int value) { Add(CurrencyType::Gem, value, false); }
+  /// Stores a gain at once but shows it only with `ShowGain`, for a prize that is revealed later.
+  /// Returns the balance before.
+  int AddUnseen(CurrencyType currency, int value);
+  void ShowGain(CurrencyType currency, int before) {
+    ShowChange(currency, Change::Gain, before, false);
+  }
 
   /// `on_result` may be none. It runs before this returns: with true after the spend, or with
   /// false before the currency shop opens, if that was asked for. The caller reports the spending.

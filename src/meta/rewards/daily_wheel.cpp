@@ -1,5 +1,7 @@
 #include "meta/rewards/daily_wheel.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "core/device/mobile_notification_local.h"
@@ -159,7 +161,7 @@ void MenuDailyReward::Refresh() {
   const int attempts = TodayAttemptsCount;
   if (attempts != 0) {
     PriceText->text = PersianLang::GetText(
-        "قیمت " + MathHelper::GetStringWithComma(EachAttemptPrice * attempts) + " الماس");
+        "قیمت " + MathHelper::GetStringWithComma(SpinPrice(attempts)) + " الماس");
     DontHaveAnyFreeObj->SetActive(true);
     if (PriceGemObj) PriceGemObj->SetActive(true);
   } else {
@@ -180,7 +182,7 @@ void MenuDailyReward::OnClickSpin() {
   if (isSpining || MyWheel->IsSpining) return;
   const int attempts = TodayAttemptsCount;
   if (attempts != 0) {
-    CoinSystem::Instance->UseGem(EachAttemptPrice * attempts, true,
+    CoinSystem::Instance->UseGem(SpinPrice(attempts), true,
                                  Guard(this, [this, attempts](bool paid) {
                                    if (paid) StartSpin(attempts);
                                  }));
@@ -197,27 +199,30 @@ void MenuDailyReward::OnClickSpin() {
 void MenuDailyReward::StartSpin(int attempts) {
   isSpining = true;
   SpinButton->interactable = false;
-  MyWheel->Spin(attempts != 0, Guard(this, [this, attempts](const SpinWheel::Slot& slot) {
-                  Reward(slot, attempts);
-                }));
+  MyWheel->Spin(attempts != 0, Guard(this, [this](const SpinWheel::Slot& slot) { Reveal(slot); }));
+  Keep(MyWheel->Slots.at(MyWheel->TargetSlotIndex), attempts);
 }
 
-void MenuDailyReward::Reward(const SpinWheel::Slot& slot, int attempts) {
-  switch (slot.MyType) {
-    case SpinWheel::ItemType::Gem:
-      CoinSystem::Instance->AddGem(slot.Value);
-      break;
-    case SpinWheel::ItemType::Coin:
-      CoinSystem::Instance->AddCoin(slot.Value, false);
-      break;
-  }
+void MenuDailyReward::Keep(const SpinWheel::Slot& slot, int attempts) {
+  const CurrencyType currency =
+      slot.MyType == SpinWheel::ItemType::Gem ? CurrencyType::Gem : CurrencyType::Coin;
+  prize_ = {currency, CoinSystem::Instance->AddUnseen(currency, slot.Value)};
   if (attempts == 0) {
     // Without an answer from the clock the device's day stands, so the free spin is still spent.
     LastDayGetWheel = todayNumber >= 0 ? todayNumber : Clock::Now().DayOfYear();
   }
   TodayAttemptsCount += 1;
+}
+
+void MenuDailyReward::Reveal(const SpinWheel::Slot&) {
+  if (prize_) CoinSystem::Instance->ShowGain(prize_->first, prize_->second);
+  prize_.reset();
   isSpining = false;
   Refresh();
+}
+
+int MenuDailyReward::SpinPrice(int attempts) const {
+  return static_cast<int>(std::clamp<int64_t>(int64_t{EachAttemptPrice} * attempts, 0, INT_MAX));
 }
 
 }  // namespace kolvar

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/storage/saved.h"
+#include "core/tables/game_types.h"
 #include "engine/content/asset.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/component.h"
@@ -127,11 +130,19 @@ class MenuDailyReward : public Component {
  private:
   void CompareLastDayWithToday(Callback<bool> result);
   void Refresh();
+  /// The prize is drawn as the wheel starts, and is the player's from then on: it is saved in the
+  /// same frame as the gems paid or the free spin spent, so leaving while the wheel turns loses
+  /// neither. The boards show it when the wheel stops.
   void StartSpin(int attempts);
-  void Reward(const SpinWheel::Slot& slot, int attempts);
+  void Keep(const SpinWheel::Slot& slot, int attempts);
+  void Reveal(const SpinWheel::Slot& slot);
+  /// The n-th paid spin's price, which no save can push past what a wallet holds.
+  int SpinPrice(int attempts) const;
 
   bool isSpining = false;
   int todayNumber = -1;
+  std::optional<std::pair<CurrencyType, int>>
+      prize_;  ///< Kept, not yet shown: and the balance before.
 };
 
 }  // namespace kolvar

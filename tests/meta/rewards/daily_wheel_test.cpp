@@ -3,6 +3,7 @@
 #include "core/storage/coin_system.h"
 #include "core/storage/user_data.h"
 #include "engine/platform/clock.h"
+#include "engine/ui/text.h"
 #include "support/core_test.h"
 
 namespace kolvar {
@@ -69,6 +70,30 @@ TEST_F(DailyWheelTest, AFreeSpinEasesOutPaysOnceAndTheNextCostsGems) {
   StepSeconds(5);
   EXPECT_EQ(Page().TodayAttemptsCount, 2) << "one paid spin, however often it is pressed";
   EXPECT_LE(Gems(), after_free - 5 + 15);
+}
+
+// Whoever leaves while the wheel turns finds the prize in the save beside the price.
+TEST_F(DailyWheelTest, ThePrizeIsSavedWithItsPriceAndShownWhenTheWheelStops) {
+  UserData::SetInt("Gem", 20);
+  UserData::SetInt("Coin", 0);
+  Page().TodayAttemptsCount = 1;
+  Page().Page->SetActive(true);
+  Page().OnClickSpin();
+  Step();
+  ASSERT_TRUE(Wheel().IsSpining);
+  const auto& slot = Wheel().Slots[Wheel().TargetSlotIndex];
+  const bool gems = slot.MyType == SpinWheel::ItemType::Gem;
+  EXPECT_EQ(Gems(), 20 - 5 + (gems ? slot.Value : 0));
+  EXPECT_EQ(UserData::GetInt("Coin"), gems ? 0 : slot.Value);
+  EXPECT_EQ(Page().TodayAttemptsCount, 2);
+  const std::string board = CoinSystem::Instance->CoinText->text;
+
+  StepSeconds(Wheel().SpinDuration + 2);
+  EXPECT_FALSE(Wheel().IsSpining);
+  EXPECT_EQ(Gems(), 20 - 5 + (gems ? slot.Value : 0)) << "given once";
+  if (!gems) {
+    EXPECT_NE(CoinSystem::Instance->CoinText->text, board);
+  }
 }
 
 TEST_F(DailyWheelTest, AFreeSpinWithoutADayCheckStillSpendsTheDay) {
