@@ -19,6 +19,10 @@ float RatioOf(int repairman) {
 
 }  // namespace
 
+CarConsumables::CarConsumables(std::string id) : ID(std::move(id)) {
+  for (Saved<float>* level : {&Pile, &Oil, &Tire, &BrakePad, &Gas}) level->KeepWithin(0, kFull);
+}
+
 Saved<float>& CarConsumables::Level(ConsumablesType type) {
   switch (type) {
     case ConsumablesType::Pile:

@@ -13,7 +13,7 @@ class CarConsumables {
  public:
   static constexpr float kFull = 100;
 
-  explicit CarConsumables(std::string id) : ID(std::move(id)) {}
+  explicit CarConsumables(std::string id);
 
   const std::string ID;
 

@@ -24,6 +24,9 @@ int Saturated(int64_t balance) {
 
 void CoinSystem::OnCreate() {
   Instance = this;
+  // Nothing the game does leaves a debt, so one comes from a damaged or edited save.
+  Coin.KeepWithin(0, INT_MAX);
+  Gem.KeepWithin(0, INT_MAX);
   BoardOf(CurrencyType::Coin) = {CoinBoardTransform, CoinText, CoinBoardEndTransform};
   BoardOf(CurrencyType::Gem) = {GemBoardTransform, GemText, GemBoardEndTransform};
   RefreshSizes();

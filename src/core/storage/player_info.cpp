@@ -1,6 +1,7 @@
 #include "core/storage/player_info.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "core/storage/user_data.h"
 #include "core/tables/drivers_db.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr CarType kFirstTaxi = CarType::Pride_Taxi;
 constexpr char kRatedVersionKey[] = "IsRated";
+/// Far past the longest list of level titles, and still safe to count on from.
+constexpr int kHighestLevel = 9999;
 
 }  // namespace
 
@@ -32,13 +35,19 @@ const CarsDB::CarClass& PlayerInfo::CarData::GetDatabaseClass() const {
 void PlayerInfo::OnStart() {
   StartGameCount += 1;
   LoadCars();
-  if (!HasIndex(Cars, CurrentCar)) CurrentCar = 0;
+  CurrentCar.KeepWithin(0, static_cast<int>(Cars.size()) - 1);
+  MyUser.Level.KeepWithin(0, kHighestLevel);
+  MyUser.Xp.KeepWithin(0, INT_MAX);
   ChooseAvailableDriver();
 }
 
 void PlayerInfo::ChooseAvailableDriver() {
   const auto& drivers = DriversDB::Instance->Drivers;
   if (HasIndex(drivers, CurrentDriver) && !drivers[CurrentDriver].NotAvailbleInStore) return;
+  if (UserData::HasKey("CurrentDriver")) {
+    Log::Warning("The save's {} held {}, no driver that can be chosen; it is now the first",
+                 UserData::Key("CurrentDriver"), CurrentDriver.Get());
+  }
   const auto first = std::ranges::find(drivers, false, &DriversDB::DriverClass::NotAvailbleInStore);
   if (first != drivers.end()) CurrentDriver = static_cast<int>(first - drivers.begin());
 }

@@ -1,6 +1,11 @@
 #include "core/storage/saved.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 #include "core/storage/user_data.h"
+#include "engine/base/log.h"
 #include "engine/platform/prefs.h"
 
 namespace kolvar {
@@ -17,6 +22,25 @@ void Write(const std::string& key, int value) { Prefs::SetInt(key, value); }
 void Write(const std::string& key, float value) { Prefs::SetFloat(key, value); }
 void Write(const std::string& key, const std::string& value) { Prefs::SetString(key, value); }
 
+/// Whether the save holds `value` as a T would be stored, and within what a T can be.
+bool StoredAs(const SavedValue& value, int) {
+  const int64_t* number = std::get_if<int64_t>(&value);
+  return number && *number >= INT_MIN && *number <= INT_MAX;
+}
+bool StoredAs(const SavedValue& value, float) { return std::holds_alternative<double>(value); }
+
+std::string Describe(const SavedValue& value) {
+  return std::visit(
+      [](const auto& typed) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(typed)>, std::string>) {
+          return Format("the text \"{}\"", typed);
+        } else {
+          return Format("{}", typed);
+        }
+      },
+      value);
+}
+
 }  // namespace
 
 template <class T>
@@ -27,6 +51,19 @@ T Saved<T>::Get() const {
 template <class T>
 void Saved<T>::Set(const T& value) {
   Write(Key(), value);
+}
+
+template <class T>
+void Saved<T>::KeepWithin(T low, T high) requires std::is_arithmetic_v<T> {
+  const std::string key = Key();
+  const std::optional<SavedValue> stored = Prefs::Find(key);
+  if (!stored) return;
+  const T value = Get();
+  if (StoredAs(*stored, value) && value >= low && value <= high) return;
+  const T kept = value != value ? std::clamp(fallback_, low, high) : std::clamp(value, low, high);
+  Log::Warning("The save's {} held {}, which it cannot be; it is now {}", key, Describe(*stored),
+               kept);
+  Set(kept);
 }
 
 template <class T>

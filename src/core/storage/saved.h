@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace kolvar {
@@ -23,6 +24,9 @@ class Saved {
 
   T Get() const;
   void Set(const T& value);
+  /// Puts back within [low, high] a number that a damaged or edited save holds outside it, or in
+  /// place of one, and says so in the log. What the save does not hold stays absent.
+  void KeepWithin(T low, T high) requires std::is_arithmetic_v<T>;
 
   operator T() const { return Get(); }
   void operator=(const T& value) { Set(value); }

@@ -1,6 +1,7 @@
 #include "engine/platform/prefs.h"
 
 #include <limits>
+#include <set>
 
 #include "engine/base/log.h"
 #include "engine/platform/save_file.h"
@@ -45,6 +46,12 @@ class Store final : public Object {
 
   void ForceToDisk() { to_disk_ = true; }
 
+  /// Says once for each key what is wrong with what the save holds there.
+  void Complain(std::string_view key, std::string_view problem) {
+    if (!complained_.emplace(key).second) return;
+    Log::Warning("The save's {} {}", key, problem);
+  }
+
  private:
   void EndFrame() {
     if (retry_frame_ && Time::Frame() < *retry_frame_) return;
@@ -74,11 +81,30 @@ class Store final : public Object {
   SavedChanges changes_;
   bool to_disk_ = false;
   std::optional<int64_t> retry_frame_;  ///< Set while storing fails.
+  std::set<std::string, std::less<>> complained_;
 };
 
 template <class T>
+constexpr const char* KindOf() {
+  if constexpr (std::is_same_v<T, int64_t>) return "a whole number";
+  if constexpr (std::is_same_v<T, double>) return "a number";
+  if constexpr (std::is_same_v<T, std::string>) return "a text";
+}
+
+/// A damaged or edited save may hold any type under any key.
+template <class T>
 const T* FindAs(std::string_view key) {
-  return std::get_if<T>(Service<Store>().Find(key));
+  Store& store = Service<Store>();
+  const SavedValue* value = store.Find(key);
+  if (!value) return nullptr;
+  const T* typed = std::get_if<T>(value);
+  if (!typed) {
+    const char* held = std::visit(
+        [](const auto& other) { return KindOf<std::decay_t<decltype(other)>>(); }, *value);
+    store.Complain(key, Format("holds {} where {} belongs, and reads as if it were absent", held,
+                               KindOf<T>()));
+  }
+  return typed;
 }
 
 }  // namespace
@@ -87,7 +113,12 @@ int Prefs::GetInt(std::string_view key, int fallback) {
   const int64_t* value = FindAs<int64_t>(key);
   if (!value) return fallback;
   using Limits = std::numeric_limits<int>;
-  return static_cast<int>(Clamp(*value, Limits::min(), Limits::max()));
+  const int clamped = static_cast<int>(Clamp(*value, Limits::min(), Limits::max()));
+  if (clamped != *value) {
+    Service<Store>().Complain(
+        key, Format("holds {}, past a whole number's reach; it reads as {}", *value, clamped));
+  }
+  return clamped;
 }
 
 float Prefs::GetFloat(std::string_view key, float fallback) {

@@ -124,7 +124,12 @@ class SaveFile::Database {
     SavedValues values;
     if (Statement(handle_.get(), "SELECT 1 FROM sqlite_schema").NextRow()) {
       for (Statement rows(handle_.get(), "SELECT key, value FROM prefs"); rows.NextRow();) {
-        if (auto value = rows.Value(1)) values.emplace(rows.Text(0), std::move(*value));
+        if (auto value = rows.Value(1)) {
+          values.emplace(rows.Text(0), std::move(*value));
+        } else {
+          Log::Warning("The save's {} holds neither a number nor a text, and is left out",
+                       rows.Text(0));
+        }
       }
       has_table_ = true;
     }

@@ -142,9 +142,17 @@ void LootBoxManager::OnCreate() {
 
 void LootBoxManager::Load() {
   Boxes.clear();
-  const int count = UserData::GetInt(kCountKey, -1);
+  const int count = UserData::GetInt(kCountKey, 0);
   for (int i = 0; i < count; ++i) {
-    Boxes.push_back({UserData::GetString(kBoxKey + std::to_string(i))});
+    const std::string key = kBoxKey + std::to_string(i);
+    if (!UserData::HasKey(key)) break;
+    Boxes.push_back({UserData::GetString(key)});
+  }
+  // A damaged or edited save may count chests that are not there.
+  if (std::ssize(Boxes) != count && UserData::HasKey(kCountKey)) {
+    Log::Warning("The save's {} held {}, but {} chests are there", UserData::Key(kCountKey), count,
+                 Boxes.size());
+    Save();
   }
 }
 
