@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
@@ -33,6 +35,9 @@ class Monkey {
     while (Time::RealNow() < end) {
       if (const std::optional<Vec2> point = PickControl()) {
         Touch(*point);
+        for (const std::string& scene : scenes_) {
+          if (SceneLoader::IsOpen(scene)) ++touches_[scene];
+        }
         last_press = Time::RealNow();
       } else if (Time::RealNow() - last_press >= kStuckSeconds) {
         throw Failure(Format("for {} s nothing could be pressed in scene {}", kStuckSeconds,
@@ -44,6 +49,9 @@ class Monkey {
       driver_.RunSeconds(chance_.Range(0.f, kLongestRestSeconds));
       if (Application::IsQuitting()) throw Failure("the game quit without being asked to");
     }
+    std::string report = "monkey touches in each open scene:";
+    for (const auto& [scene, count] : touches_) report += Format(" {}={};", scene, count);
+    driver_.Output() << report << '\n';
   }
 
  private:
@@ -75,6 +83,8 @@ class Monkey {
 
   Driver& driver_;
   RandomStream chance_;
+  const std::vector<std::string> scenes_ = SceneLoader::AllNames();
+  std::map<std::string, int> touches_;  ///< In each open scene, for the report at the end.
 };
 
 const Step kMonkey("monkey SECONDS", [](Driver& driver, Words& words) {
