@@ -48,16 +48,18 @@ for kind in shop drive; do
   echo $(( ($(date +%s%N) - begin) / 1000000 )) >"$out/whole-$kind.ms"
 done
 
-# One kill: NUMBER. Prints "NUMBER KIND-MODE MS killed|finished ok|FAILED reason [bought N]".
+# One kill: NUMBER. Prints "NUMBER KIND-MODE MS killed|finished ok|FAILED reason [bought N]", the
+# moment counted from the loading's end for three kills in four.
 kill_one() {
   local number=$1 kind=shop check=--since mode=offline
   ((number % 2)) || kind=drive check=--kept
   ((number % 4)) || mode=online
   local folder=$out/kill-$number whole_ms from=0 moment
   whole_ms=$(cat "$out/whole-$kind.ms")
-  # Three kills in four come after the loading, while the player shops or drives.
+  # Three kills in four come after the loading, while the player shops or drives: counted from
+  # when this game's first print comes, as a busy machine loads more slowly.
   ((number % 4 == 1)) || from=$(cat "$out/whole-$kind.from")
-  moment=$(( from + (RANDOM * 32768 + RANDOM) % (whole_ms - from) ))
+  moment=$(( (RANDOM * 32768 + RANDOM) % (whole_ms - from) ))
   rm -rf "$folder" && cp -r "$out/start-$kind" "$folder"
   local flags=()
   [ $mode = offline ] && flags=(--offline)
@@ -65,6 +67,9 @@ kill_one() {
   nice -n 5 "$build/playtest" --content-dir "$build/content" --data-dir "$folder" --seed "$number" \
     "${flags[@]}" "$soak/kill/$kind.play" >"$folder.log" 2>&1 &
   local game=$! ended=killed
+  if ((from > 0)); then
+    until grep -q '^pref' "$folder.log" || ! kill -0 "$game" 2>/dev/null; do sleep 0.02; done
+  fi
   sleep "$(printf '%d.%03d' $((moment / 1000)) $((moment % 1000)))"
   kill -KILL "$game" 2>/dev/null || ended=finished
   wait "$game" 2>/dev/null || true
