@@ -538,7 +538,10 @@ class CarefulDriver {
       return;
     }
     Lift(brake_);
-    Swipe(driver_, Screen::Size() / 2.f, Vec2(0, towards_lane_zero ? 1 : -1));
+    // By the keys, which are quicker than a flick across the pad.
+    const Key key = towards_lane_zero ? Key::W : Key::S;
+    SetKey(driver_, key, true);
+    SetKey(driver_, key, false);
   }
 
   /// Waits, as a player would, while a page slides in over the control or the screen is dark.
