@@ -3,7 +3,8 @@
 table shows how long each lasted, what it earned and what it cost in fuel and wear.
 
     tools/balance/measure.py                      # a first run on seeds 1 to 30
-    tools/balance/measure.py --start broke        # no coins, an empty tank and a worn-out car
+    tools/balance/measure.py --start empty        # no coins and an empty tank
+    tools/balance/measure.py --start broke        # the same in a worn-out car
     tools/balance/measure.py --seeds 1-10 --jobs 4
 
 Costs are what the garage would charge to put back what the run used: fuel at the price of a
@@ -32,6 +33,8 @@ STALL_DISTANCE = 5
 STARTS = {
     # A player's first run after the lesson, in the taxi he is given.
     "first": [],
+    # No coins and an empty tank, in a car that is sound otherwise.
+    "empty": ["set -Coin 0", f"set -{CAR}_C_Gas 0.0"],
     # No coins, an empty tank, and every wearing part worn out.
     "broke": ["set -Coin 0", f"set -{CAR}_C_Gas 0.0"]
     + [f"set -{CAR}_C_{item} 0.0" for item in WEAR],
@@ -58,10 +61,12 @@ def tuning():
 
 def script(seed, start):
     lines = [f'set -CarsArrayString "#{CAR}&Pride_Taxi$"'] + STARTS[start]
-    lines += ["print pref -Coin"] + [f"print pref -{CAR}_C_{item}" for item in ("Gas",) + WEAR]
+    lines += ["print pref -Coin", "print pref -Gem"]
+    lines += [f"print pref -{CAR}_C_{item}" for item in ("Gas",) + WEAR]
     for _ in range(LONGEST // LOOK):
         lines += [f"drive {LOOK}", "print run time", "print run distance"]
-    lines += ["print pref -Coin"] + [f"print pref -{CAR}_C_{item}" for item in ("Gas",) + WEAR]
+    lines += ["print pref -Coin", "print pref -Gem"]
+    lines += [f"print pref -{CAR}_C_{item}" for item in ("Gas",) + WEAR]
     lines += ["print run fares", "print run passengers", "print run broken-parts"]
     return "\n".join(lines) + "\n"
 
@@ -151,6 +156,7 @@ def measure(args, seed, prices):
         "distance": max((x for _, x in series), default=0.0),
         "earned": last("pref -Coin") - first("pref -Coin"),
         "passengers": last("run passengers"),
+        "gems": last("pref -Gem") - first("pref -Gem"),
         "fuel": max(gas_start - last(gas, full), 0.0) / 100 * prices["tank"],
         "wear": worn / 100 * prices["mechanic"] + last("run broken-parts") * prices["part"],
     }
@@ -202,7 +208,28 @@ def main():
         print(f"{name:>8}: median {statistics.median(values):8.1f}   "
               f"mean {statistics.mean(values):8.1f}   "
               f"min {min(values):8.1f}   max {max(values):8.1f}")
+    minutes = sum(row["time"] for row in rows) / 60
+    if minutes > 0:
+        print(f"per minute of driving: earned {sum(r['earned'] for r in rows) / minutes:.0f}, "
+              f"fuel {sum(r['fuel'] for r in rows) / minutes:.0f}, "
+              f"wear {sum(r['wear'] for r in rows) / minutes:.0f}, "
+              f"net {sum(r['net'] for r in rows) / minutes:.0f}; "
+              f"gems {sum(r['gems'] for r in rows)} in {len(rows)} runs")
+    mean_net = statistics.mean(row["net"] for row in rows)
+    second = second_car_price()
+    if mean_net > 0:
+        print(f"the second car, {second[0]} at {second[1]} coins, takes {second[1] / mean_net:.1f} "
+              f"runs of this mean net")
+    else:
+        print(f"the second car, {second[0]} at {second[1]} coins, is never earned: runs lose money")
     return 0
+
+
+def second_car_price():
+    """The first car in the shop after the one a new player is given, and its price in coins."""
+    with open(os.path.join(ROOT, "content/DataBases/Cars.yaml"), encoding="utf-8") as f:
+        cars = re.findall(r"- Type: (\w+)(?:(?!- Type:).)*?CoinPrice: (\d+)", f.read(), re.S)
+    return cars[1][0], int(cars[1][1])
 
 
 if __name__ == "__main__":

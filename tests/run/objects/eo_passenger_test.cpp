@@ -89,8 +89,8 @@ TEST_F(PassengerTest, AParcelAddsItsBonusUnlessTheRideWasAngry) {
 TEST_F(PassengerTest, TheBonusAndTheCitysRatioMultiplyTheDistancePart) {
   run_->SetExtras_10Percent_IsBuyeed(true);
   MainManager::Instance->CurrentCityPoint.TripMoneyRatio = 1.5f;
-  rider_->TargetDistance = 15;  // 2 x 15 x 1.1 x 1.5 = 49.5, which rounds to the even 50
-  EXPECT_EQ(FareAfter(0), 50);
+  rider_->TargetDistance = 15;  // 6 x 15 x 1.1 x 1.5 = 148.5, which rounds to the even 148
+  EXPECT_EQ(FareAfter(0), 148);
   MainManager::Instance->CurrentCityPoint.TripMoneyRatio = 1;
 }
 
