@@ -1,4 +1,5 @@
 #include "car/car_fixture.h"
+#include "core/boot/necessary_info.h"
 #include "core/storage/user_data.h"
 #include "engine/physics/collider.h"
 
@@ -153,7 +154,7 @@ TEST_F(CarDrive, AnEmptyTankStopsTheCarAndRefillsALittle) {
   Step(2);
   EXPECT_EQ(car.CurrentState(), State::Off);
   EXPECT_EQ(run_->Count("OutOfGas"), 1);
-  EXPECT_FLOAT_EQ(car.MyConsumables->Gas.Get(), 20);  // the tuning's free refill
+  EXPECT_FLOAT_EQ(car.MyConsumables->Gas.Get(), NecessaryInfo::Instance->AutoRefillGas_AddValue);
 }
 
 TEST_F(CarDrive, LaneChangesEaseAndSteeringStaysOnTheRoad) {
