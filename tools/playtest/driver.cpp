@@ -75,6 +75,7 @@ void Driver::RunFile(const fs::path& file) {
 }
 
 void Driver::Finish() {
+  recording_.reset();
   game_.reset();
   ThrowLoggedErrors();
 }
@@ -95,6 +96,20 @@ void Driver::Restart() {
   options_.game.clock = Clock::Now();
   game_.reset();
   Launch();
+}
+
+void Driver::Record(const fs::path& file) {
+  if (recording_) throw Failure("a recording is already running");
+  try {
+    recording_ = std::make_unique<MixRecorder>(file);
+  } catch (const std::runtime_error& failure) {
+    throw Failure(failure.what());
+  }
+}
+
+MixRecorder& Driver::Recording() {
+  if (!recording_) throw Failure("nothing is being recorded: `record FILE.wav` first");
+  return *recording_;
 }
 
 void Driver::SetOffline(bool offline) {
@@ -147,6 +162,7 @@ void Driver::RunFrame() {
   game_->Step(options_.render);
   if (options_.render) Renderer::Get().Finish();
   stats_.EndFrame();
+  if (recording_) recording_->TakeFrame();
   ThrowLoggedErrors();
   // A real server takes real time, so the game's time must not race ahead of it.
   if (Http::IsWaitingForNetwork()) std::this_thread::sleep_for(FramePacer::kFrame);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "engine/audio/mix_recorder.h"
 #include "engine/base/log.h"
 #include "engine/platform/temp_folder.h"
 #include "playtest/comparison.h"
@@ -56,6 +57,11 @@ class Driver {
   /// before a launch's first frame; later launches keep it.
   void SetRemoteConfig(const std::string& key, const std::string& value);
 
+  /// From the next frame on, everything played goes through the loopback device into `file`.
+  void Record(const std::filesystem::path& file);
+  /// Throws `Failure` when nothing is being recorded.
+  MixRecorder& Recording();
+
   const DriverOptions& Options() const { return options_; }
   std::ostream& Output() { return output_; }
   FrameStats& Stats() { return stats_; }
@@ -81,6 +87,7 @@ class Driver {
   std::map<std::pair<std::string, std::string>, std::map<std::string, std::string>> service_values_;
   FrameStats stats_;
   std::optional<Game> game_;
+  std::unique_ptr<MixRecorder> recording_;
   bool started_ = false;
 };
 

@@ -50,14 +50,25 @@ float Mixer::Gain(SoundGroup group) const {
 }
 
 void Mixer::Play(const Asset<SoundClip>& clip, float volume, SoundGroup group) {
-  if (clip && device_) LetRingOut(device_->OpenClip(*clip, 0), group, volume, clip->Length());
+  if (clip && device_)
+    LetRingOut(device_->OpenClip(*clip, 0), *clip, group, volume, clip->Length());
 }
 
-void Mixer::LetRingOut(std::unique_ptr<DeviceVoice> voice, SoundGroup group, float volume,
-                       float seconds) {
+void Mixer::KeepTally(bool on) {
+  keeping_tally_ = on;
+  if (!on) heard_.clear();
+}
+
+void Mixer::Note(const std::string& clip, SoundGroup group, float gain) {
+  if (keeping_tally_ && gain > 0) heard_.push_back({clip, group, gain});
+}
+
+void Mixer::LetRingOut(std::unique_ptr<DeviceVoice> voice, const SoundClip& clip, SoundGroup group,
+                       float volume, float seconds) {
   if (!voice) return;
   voice->SetLooping(false);
-  loose_voices_.push_back({std::move(voice), group, volume, seconds + kLatencyAllowance});
+  loose_voices_.push_back(
+      {std::move(voice), clip.Name(), group, volume, seconds + kLatencyAllowance});
 }
 
 void Mixer::Update() {
@@ -68,8 +79,10 @@ void Mixer::Update() {
     return !source->listed_;
   });
   for (LooseVoice& loose : loose_voices_) {
-    loose.voice->SetGain(loose.volume * Gain(loose.group));
+    const float gain = loose.volume * Gain(loose.group);
+    loose.voice->SetGain(gain);
     loose.voice->Update();
+    if (!loose.voice->IsFinished()) Note(loose.clip, loose.group, gain);
     loose.seconds_left -= Time::kRealDelta;
   }
   std::erase_if(loose_voices_, [](const LooseVoice& loose) {

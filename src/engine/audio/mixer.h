@@ -2,6 +2,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/sound_clip.h"
@@ -39,12 +41,24 @@ class Mixer : public Object {
   /// Plays a clip to its end, whatever becomes of the caller or the scene. No clip, no sound.
   void Play(const Asset<SoundClip>& clip, float volume = 1, SoundGroup group = SoundGroup::Sfx);
 
+  /// A clip that went to the device in the last frame, at the gain it was given.
+  struct Heard {
+    std::string clip;  ///< Its name; empty for fed samples.
+    SoundGroup group;
+    float gain;
+  };
+  /// While on, each frame notes what it sent to the device, until `TakeHeard` collects it.
+  /// Turning it off forgets what was not collected.
+  void KeepTally(bool on);
+  std::vector<Heard> TakeHeard() { return std::exchange(heard_, {}); }
+
  private:
   friend class SoundSource;
 
   /// A voice that belongs to no source.
   struct LooseVoice {
     std::unique_ptr<DeviceVoice> voice;
+    std::string clip;  ///< The clip's name, for the tally.
     SoundGroup group;
     float volume;
     float seconds_left;
@@ -52,15 +66,18 @@ class Mixer : public Object {
 
   float Gain(SoundGroup group) const;
   /// Takes over a voice that has `seconds` to go by the frame clock.
-  void LetRingOut(std::unique_ptr<DeviceVoice> voice, SoundGroup group, float volume,
-                  float seconds);
+  void LetRingOut(std::unique_ptr<DeviceVoice> voice, const SoundClip& clip, SoundGroup group,
+                  float volume, float seconds);
   void Update();
+  void Note(const std::string& clip, SoundGroup group, float gain);
 
   std::array<float, 3> levels_{};
   std::unique_ptr<SoundDevice> device_;
   bool loopback_ = false;
   std::vector<LooseVoice> loose_voices_;
   std::vector<Ref<SoundSource>> sounding_;
+  bool keeping_tally_ = false;
+  std::vector<Heard> heard_;
 };
 
 }  // namespace kolvar

@@ -13,10 +13,10 @@ std::string PathOf(const std::string& name) { return "sounds/" + name + ".ogg"; 
 bool SoundClip::Exists(const std::string& name) { return Content::HasFile(PathOf(name)); }
 
 std::shared_ptr<SoundClip> SoundClip::Load(const std::string& name) {
-  return std::make_shared<SoundClip>(Content::Root() / PathOf(name));
+  return std::make_shared<SoundClip>(Content::Root() / PathOf(name), name);
 }
 
-SoundClip::SoundClip(std::filesystem::path file)
-    : file_(std::move(file)), length_(SoundDecoder(file_).Seconds()) {}
+SoundClip::SoundClip(std::filesystem::path file, std::string name)
+    : file_(std::move(file)), name_(std::move(name)), length_(SoundDecoder(file_).Seconds()) {}
 
 }  // namespace kolvar

@@ -13,7 +13,10 @@ class SoundClip {
   static std::shared_ptr<SoundClip> Load(const std::string& name);
 
   /// Throws `DataError` for a file that is not a mono or stereo sound.
-  explicit SoundClip(std::filesystem::path file);
+  explicit SoundClip(std::filesystem::path file, std::string name = {});
+
+  /// As the content names it, `car/idle`; empty for a file loaded by path.
+  const std::string& Name() const { return name_; }
 
   /// Seconds.
   float Length() const { return length_; }
@@ -21,6 +24,7 @@ class SoundClip {
 
  private:
   std::filesystem::path file_;
+  std::string name_;
   float length_;
 };
 

@@ -91,8 +91,10 @@ bool SoundSource::Update() {
   for (Playback& shot : one_shots_) Advance(shot, false, loudness);
   std::erase_if(one_shots_, [](const Playback& shot) { return !shot.clip; });
   if (fed_) {
-    fed_->SetGain(loudness * Mixer::Get().Gain(group));
+    const float gain = loudness * Mixer::Get().Gain(group);
+    fed_->SetGain(gain);
     fed_->Update();
+    Mixer::Get().Note({}, group, gain);
   }
   return IsPlaying() || !one_shots_.empty() || fed_;
 }
@@ -111,6 +113,7 @@ void SoundSource::Advance(Playback& playback, bool looping, float loudness) {
     voice->SetPitch(speed);
     voice->SetLooping(looping);
     voice->Update();
+    mixer.Note(playback.clip->Name(), group, gain);
   }
 
   const double length = playback.clip->Length();
@@ -119,7 +122,7 @@ void SoundSource::Advance(Playback& playback, bool looping, float loudness) {
   if (looping && length > 0) {
     playback.time = std::fmod(playback.time, length);
   } else {
-    mixer.LetRingOut(std::move(playback.voice), group, loudness, 0);
+    mixer.LetRingOut(std::move(playback.voice), *playback.clip, group, loudness, 0);
     playback = {};
   }
 }

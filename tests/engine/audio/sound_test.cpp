@@ -1,6 +1,11 @@
+#include <sndfile.h>
+
 #include <numeric>
 
+#include "engine/audio/mix_recorder.h"
+#include "engine/audio/sound_device.h"
 #include "engine/audio/sound_source.h"
+#include "engine/platform/temp_folder.h"
 #include "support/world_test.h"
 
 namespace kolvar {
@@ -126,6 +131,38 @@ TEST_F(HeardSoundTest, FedSamplesPlayAlsoAfterAGap) {
     EXPECT_GT(Loudness(0.2f), 0.1f);
     EXPECT_TRUE(FallsSilent());
   }
+}
+
+TEST_F(HeardSoundTest, ARecordingMeasuresTheMixAndTalliesOnlyWhatCanBeHeard) {
+  const TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "mix.wav";
+  SoundSource& heard = Source(kShort);
+  SoundSource& muted = Source(kStreamed);
+  muted.mute = true;
+  SoundSource& silenced = Source("ui/click");
+  silenced.group = SoundGroup::Music;
+  Mixer::Get().SetLevel(SoundGroup::Music, Mixer::kSilence);
+  for (SoundSource* source : {&heard, &muted, &silenced}) source->Play();
+  {
+    MixRecorder recorder(file);
+    for (int frame = 0; frame < Time::kFramesPerSecond * 2; ++frame) {
+      Step();
+      recorder.TakeFrame();
+    }
+    EXPECT_NEAR(recorder.Seconds(), 2, 1e-6);
+    EXPECT_NEAR(recorder.HeardSeconds(kShort), heard.clip->Length(), 0.05);
+    EXPECT_EQ(recorder.HeardSeconds("music/"), 0);
+    EXPECT_EQ(recorder.HeardSeconds("ui/click"), 0);
+    EXPECT_GT(recorder.Peak(), 0.05f);
+    EXPECT_EQ(recorder.Clipped(), 0);
+    ASSERT_EQ(recorder.SecondLevels().size(), 2u);
+    EXPECT_GT(recorder.SecondLevels()[0], recorder.SecondLevels()[1]);
+  }
+  SF_INFO info{};
+  SNDFILE* written = sf_open(file.c_str(), SFM_READ, &info);
+  ASSERT_NE(written, nullptr);
+  EXPECT_EQ(info.frames, 2 * SoundDevice::kLoopbackRate);
+  sf_close(written);
 }
 
 }  // namespace
