@@ -15,7 +15,8 @@ A recipe names pictures and moves them over time, and lays synthesised sounds un
 x and y place a picture's centre, in pixels from the top left; `bottom` instead of y stands it on
 the lower edge. A keyed value is a map from seconds to values, each key optionally followed by
 "in", "out" or "inout" for how it eases into that key. `follow` adds another layer's place, and
-`variant` picks one of a picture's variants.
+`variant` picks one of a picture's variants. A `fill` layer covers the frame and takes only a keyed
+`opacity`, so that a sky can wash over the street as the evening falls.
 """
 
 import struct
@@ -149,10 +150,12 @@ def _draw(layers, by_name, time, width, height):
     frame = Image.new("RGBA", (width, height), (28, 36, 51, 255))
     for layer in layers:
         image = layer.image
-        if layer.fill:
-            frame.alpha_composite(image)
-            continue
         scale, angle, opacity = layer.scale.at(time), layer.angle.at(time), layer.opacity.at(time)
+        if layer.fill:
+            # A full-frame layer fades, as a wash of colour over those below it, but never moves.
+            if opacity > 0:
+                frame.alpha_composite(_faded(image, opacity))
+            continue
         if scale <= 0 or opacity <= 0:
             continue
         if scale != 1:
@@ -160,9 +163,7 @@ def _draw(layers, by_name, time, width, height):
                                   max(1, round(image.height * scale))), Image.LANCZOS)
         if angle:
             image = image.rotate(angle, resample=Image.BICUBIC, expand=True)
-        if opacity < 1:
-            alpha = image.getchannel("A").point(lambda value: round(value * opacity))
-            image.putalpha(alpha)
+        image = _faded(image, opacity)
         x, y = layer.place(time, by_name, height)
         left, top = round(x - image.width / 2), round(y - image.height / 2)
         # Only the part inside the frame, which may be none of it.
@@ -171,6 +172,14 @@ def _draw(layers, by_name, time, width, height):
         if box[2] > box[0] and box[3] > box[1]:
             frame.alpha_composite(image.crop(box), dest=(left + box[0], top + box[1]))
     return frame.convert("RGB")
+
+
+def _faded(image, opacity):
+    if opacity >= 1:
+        return image
+    image = image.copy()
+    image.putalpha(image.getchannel("A").point(lambda value: round(value * opacity)))
+    return image
 
 
 def _yuv420(picture):

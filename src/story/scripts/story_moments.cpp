@@ -3,6 +3,7 @@
 #include "core/boot/main_manager.h"
 #include "core/boot/scenes.h"
 #include "core/device/video_player_system.h"
+#include "core/storage/coin_system.h"
 #include "core/text/display_text.h"
 #include "core/ui/message_box.h"
 #include "engine/audio/sound_source.h"
@@ -141,6 +142,8 @@ void Story_E3_Ending::OnEndStory() {
     Story_GamePlay::Instance->FreezeCharacter();
     Story_GamePlay::Instance->FreezeCharacter();
     EndCanvas->SetActive(true);
+    // The closing screen is a picture, not a shop: the coin and gem boards stand aside for it.
+    if (CoinSystem::Instance) CoinSystem::Instance->SetState(CoinSystem::VisibilityState::IsHidden);
     Music->Play();
     Delay("GoMenu", kClosingScreenSeconds, [] {
       MainManager::Instance->ShowStoryPage = true;
