@@ -7,6 +7,7 @@
 #include "engine/content/register.h"
 #include "engine/render/camera.h"
 #include "run/objects/driver.h"
+#include "story/conversation/conversation_system.h"
 
 namespace kolvar {
 
@@ -132,7 +133,10 @@ Vec3 Story_Camera::CheckPos(Vec3 position) const {
 Vec3 Story_Camera::TargetPoint() const {
   Node* target = GetTarget();
   const Vec3 base = target ? target->Position() : CameraNode->Position();
-  return CheckPos(base + GetCurrentProfile().Offset);
+  Vec3 point = base + GetCurrentProfile().Offset;
+  const auto& talk = Conversation::ConversationSystem::Instance;
+  if (talk && talk->IsPlaying) point.y -= TalkDrop;
+  return CheckPos(point);
 }
 
 void Story_Camera::OnLateFrame() {

@@ -78,6 +78,9 @@ class Story_Camera : public Component {
   Target CurrentTarget = Target::Character;
   std::vector<Profile> Profiles;
   int CurrentProfile = 0;
+  /// How far the view sinks while a conversation plays, so that the people who speak stand above
+  /// the speech boxes along the screen's foot.
+  float TalkDrop = 0;
 
   void SetTarget(Target target) { CurrentTarget = target; }
   void Switch();
@@ -89,7 +92,7 @@ class Story_Camera : public Component {
   void SkipToPlayer();
 
   KOLVAR_FIELDS(Optional(CharacterPos), SkyPos, CameraNode, MyCamera, FollowSpeed, ZoomSpeed,
-                CurrentTarget, Profiles, CurrentProfile)
+                CurrentTarget, Profiles, CurrentProfile, TalkDrop)
   KOLVAR_OPERATIONS(ChangePorfile, Switch, SkipToPlayer)
 
  private:
