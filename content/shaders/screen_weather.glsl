@@ -1,5 +1,7 @@
 // Weather on the lens. _Mode 0: drops run down it and bend the picture, and streaks of rain
-// (_RainTex) slide down over it. _Mode 1: frost at its edges.
+// (_RainTex) slide down over it. _Mode 1: frost at its edges (_FrostTex, and a pale rim), and
+// flakes (_SnowTex) drifting down over it. Laying these in this pass spares the screen
+// see-through layers of their own.
 #pragma switch _Mode MODE
 #include "include/screen.glsl"
 
@@ -8,13 +10,30 @@ uniform float u_time;
 
 const vec2 kDropCells = vec2(16.0, 3.0);
 const float kDropRadius = 0.12;  // In cell widths.
+// A tile of streaks or flakes is 256 of the interface's 720 units high.
+const float kTilesHigh = 720.0 / 256.0;
 #ifdef HAS_RainTex
 uniform sampler2D _RainTex;
-// A tile of streaks is 256 of the interface's 720 units high, and slides down a tile each half
-// second. Laying it in this pass spares the screen a second see-through layer.
-const float kRainTilesHigh = 720.0 / 256.0;
 const float kRainTilesPerSecond = 2.0;
 #endif
+#ifdef HAS_SnowTex
+uniform sampler2D _SnowTex;
+// The flakes fall a tile in four seconds, swaying 30 units aside and back meanwhile.
+const float kSnowSeconds = 4.0;
+const float kSnowSway = 30.0 / 256.0;
+#endif
+#ifdef HAS_FrostTex
+uniform sampler2D _FrostTex;
+#endif
+
+// Tile coordinates that keep a tile square on any screen.
+vec2 Tiled(vec2 uv) {
+  vec2 screen = vec2(textureSize(_MainTex, 0));
+  return uv * vec2(kTilesHigh * screen.x / screen.y, kTilesHigh);
+}
+
+// Pictures load multiplied by their alpha.
+vec3 Over(vec3 below, vec4 picture) { return below * (1.0 - picture.a) + picture.rgb; }
 
 float Scatter(float seed) { return fract(seed * fract(seed * 0.3183) * 17.17); }
 
@@ -34,15 +53,21 @@ void main() {
   float glint = max(0.0, 0.6 - 6.0 * dot(from_glint, from_glint));
   vec3 lens = mix(color, vec3(0.75, 0.87, 1.0), 0.25 * drop) + glint * drop;
 #ifdef HAS_RainTex
-  vec2 screen = vec2(textureSize(_MainTex, 0));
-  vec2 tiles = vec2(kRainTilesHigh * screen.x / screen.y, kRainTilesHigh);
-  vec4 streaks = texture(_RainTex, v_uv * tiles + vec2(0.0, fract(u_time * kRainTilesPerSecond)));
-  lens = lens * (1.0 - streaks.a) + streaks.rgb;  // Pictures load multiplied by their alpha.
+  lens = Over(lens, texture(_RainTex, Tiled(v_uv) + vec2(0.0, fract(u_time * kRainTilesPerSecond))));
 #endif
   o_color = vec4(lens, 1.0);
 #else
   vec3 color = texture(_MainTex, v_uv).rgb;
-  o_color = vec4(mix(color, vec3(0.9, 0.95, 1.0), 0.05 + 2.2 * edge * edge), 1.0);
+  vec3 lens = mix(color, vec3(0.9, 0.95, 1.0), 0.05 + 2.2 * edge * edge);
+#ifdef HAS_FrostTex
+  lens = Over(lens, texture(_FrostTex, v_uv));
+#endif
+#ifdef HAS_SnowTex
+  float fall = fract(u_time / kSnowSeconds);
+  float sway = kSnowSway * (1.0 - abs(2.0 * fall - 1.0));
+  lens = Over(lens, texture(_SnowTex, Tiled(v_uv) + vec2(-sway, fall)));
+#endif
+  o_color = vec4(lens, 1.0);
 #endif
 }
 #endif
