@@ -74,8 +74,8 @@ void DerbyGiftPage::OnChosen(int car_index, int team) {
   AddItemToCar(Type::Sticker, car_index, team == 1 ? StickerPerspolisIndex : StickerEsteghlalIndex,
                0);
   MessageBox::Instance->ShowMessage(
-      PersianLang::GetText("هدیه‌ها روی ماشین نشستند."),
-      PersianLang::GetText("اگر کاپوت خراب است، تعمیرش کن تا کاپوت تازه را ببینی."),
+      PersianLang::GetText("آیتم ها بر روی ماشین قرار گرفت."),
+      PersianLang::GetText("اگر کاپوت نیاز به تعمیر دارد برای دیدن هود جدید آن را تعمیر کنید."),
       Guard(this, [this] { Close(); }));
 }
 
