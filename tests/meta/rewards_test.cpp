@@ -2,6 +2,7 @@
 
 #include "core/online/server_system.h"
 #include "core/storage/player_info.h"
+#include "engine/base/json.h"
 #include "engine/platform/prefs.h"
 #include "engine/ui/text.h"
 #include "meta/rewards/buy_car_showcase.h"
@@ -115,6 +116,40 @@ TEST_F(Rewards, ADrawnChestNeverHoldsTwoGiftsOfOneType) {
   ASSERT_TRUE(short_of_types);
   EXPECT_EQ(short_of_types->size(), 2u);
   EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("offers fewer")));
+}
+
+TEST_F(Rewards, AChestThatCouldOpenEmptyIsAContentError) {
+  const Gift coins{"Coins", GiftType::Coin, 0, 1, 2};
+  const Gift gems{"Gems", GiftType::Gem, 0, 1, 2};
+  const struct {
+    bool drawn;
+    int count;
+    std::vector<Gift> gifts;
+    bool sound;
+  } cases[] = {
+      {false, 0, {coins}, true},
+      {false, 0, {}, false},
+      {true, 2, {coins, gems}, true},
+      {true, 2, {coins, coins}, true},
+      {true, 2, {coins, coins, gems}, true},
+      {true, 2, {coins, coins, coins}, false},
+      {true, 0, {coins, gems}, false},
+      {true, 3, {coins, gems}, false},
+  };
+  for (const auto& c : cases) {
+    LootBoxManager manager;
+    LootBoxManager::LootBox box;
+    box.Name = "Chest";
+    box.GoToMakeRandom = c.drawn;
+    box.GiftCount = c.count;
+    (c.drawn ? box.AvailbleGifts : box.Gifts) = c.gifts;
+    manager.GiftBoxes = {box};
+    if (c.sound) {
+      EXPECT_NO_THROW(manager.CheckContent()) << c.count << " of " << c.gifts.size();
+    } else {
+      EXPECT_THROW(manager.CheckContent(), DataError) << c.count << " of " << c.gifts.size();
+    }
+  }
 }
 
 TEST_F(Rewards, AWonAccessoryJoinsTheCarsOwnedOnesAndIsFitted) {

@@ -1,10 +1,13 @@
 #include "meta/rewards/loot_box_manager.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "core/storage/player_info.h"
 #include "core/storage/user_data.h"
 #include "engine/base/enum_names.h"
+#include "engine/base/format.h"
+#include "engine/base/json.h"
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -138,6 +141,28 @@ void LootBoxManager::LootBoxSave::AddData(std::string name, int type, int sample
 void LootBoxManager::OnCreate() {
   Instance = this;
   LootBoxPort::Attached = this;
+}
+
+void LootBoxManager::CheckContent() {
+  const auto check = [](const LootBox& box) {
+    if (!box.GoToMakeRandom) {
+      if (box.Gifts.empty()) throw DataError(Format("chest {} has no gifts", box.Name));
+      return;
+    }
+    std::vector<GiftType> types;
+    for (const LootBox::Gift& gift : box.AvailbleGifts) {
+      if (std::ranges::find(types, gift.Type) == types.end()) types.push_back(gift.Type);
+    }
+    // A chest that offers exactly what it gives hands it all out; one that draws gives gifts of
+    // different types, so no more than it has types.
+    const bool gives_all = box.GiftCount == std::ssize(box.AvailbleGifts);
+    if (box.GiftCount < 1 || (!gives_all && box.GiftCount > std::ssize(types))) {
+      throw DataError(Format("chest {} asks for {} gifts of different types and offers {} types",
+                             box.Name, box.GiftCount, types.size()));
+    }
+  };
+  for (const LootBox& box : MainBoxes) check(box);
+  for (const LootBox& box : GiftBoxes) check(box);
 }
 
 void LootBoxManager::Load() {

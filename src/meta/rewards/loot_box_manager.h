@@ -110,6 +110,8 @@ class LootBoxManager : public Component, public LootBoxPort {
 
   void Load();
   void Save() const;
+  /// Every chest must give something: one that opens empty would hold the showcase for good.
+  void CheckContent() override;
 
   /// A device-wide whole number kept as text, written to disk at once.
   static void SetLong(const std::string& key, int64_t value);
