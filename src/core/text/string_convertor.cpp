@@ -64,7 +64,8 @@ void StringConvertor::OnStart() {
   const std::vector<bool> bits = HuffmanTest::HuffmanTree::Encode(kSample);
   constexpr int kBits = BitwiseFlag::CAPACITY;
   BitwiseFlag low, high;
-  for (int bit = 0; bit < std::min<int>(std::ssize(bits), 2 * kBits); ++bit) {
+  const int used = static_cast<int>(std::min<size_t>(bits.size(), 2 * kBits));
+  for (int bit = 0; bit < used; ++bit) {
     (bit < kBits ? low : high).SetItem(bit % kBits, bits[bit]);
   }
   Log::Info("{} in Huffman code reads back {}", kSample, HuffmanTest::HuffmanTree::Decode(bits));

@@ -268,8 +268,12 @@ inline constexpr bool kIsFloats =
 /// How many floats a field of `T` is, for those that animation can write; 0 for the rest.
 template <class T>
 constexpr int FloatCount() {
-  if constexpr (kIsFloats<T>) {
-    return static_cast<int>(sizeof(T) / sizeof(float));
+  if constexpr (std::is_same_v<T, float>) {
+    return 1;
+  } else if constexpr (std::is_same_v<T, Color>) {
+    return 4;
+  } else if constexpr (kIsFloats<T>) {
+    return T::length();
   } else {
     return 0;
   }

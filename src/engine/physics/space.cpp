@@ -153,8 +153,11 @@ std::vector<Touch> Space::FindTouches() const {
       touches.push_back(*touch);
     }
   }
-  std::ranges::stable_sort(touches, {}, &Touch::volumes);
-  touches.erase(std::ranges::unique(touches, {}, &Touch::volumes).begin(), touches.end());
+  std::stable_sort(touches.begin(), touches.end(),
+                   [](const Touch& a, const Touch& b) { return a.volumes < b.volumes; });
+  touches.erase(std::unique(touches.begin(), touches.end(),
+                            [](const Touch& a, const Touch& b) { return a.volumes == b.volumes; }),
+                touches.end());
   return touches;
 }
 

@@ -30,9 +30,7 @@ class TimeSpan {
   constexpr int64_t Ticks() const { return ticks_; }
   double TotalMilliseconds() const { return In(kTicksPerMillisecond); }
   double TotalSeconds() const { return In(kTicksPerSecond); }
-  double TotalMinutes() const { return In(kTicksPerMinute); }
   double TotalHours() const { return In(kTicksPerHour); }
-  double TotalDays() const { return In(kTicksPerDay); }
 
   constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(ticks_ + other.ticks_); }
   constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(ticks_ - other.ticks_); }
@@ -72,7 +70,6 @@ class DateTime {
   DateTime AddMilliseconds(double count) const { return *this + TimeSpan::FromMilliseconds(count); }
   DateTime AddSeconds(double count) const { return *this + TimeSpan::FromSeconds(count); }
   DateTime AddMinutes(double count) const { return *this + TimeSpan::FromMinutes(count); }
-  DateTime AddHours(double count) const { return *this + TimeSpan::FromHours(count); }
   DateTime AddDays(double count) const { return *this + TimeSpan::FromDays(count); }
 
   DateTime operator+(TimeSpan span) const { return DateTime(ticks_ + span.Ticks()); }

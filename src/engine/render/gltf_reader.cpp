@@ -78,7 +78,8 @@ class Reader {
     const size_t start = view.byteOffset + accessor.byteOffset;
     if (stride <= 0 || components > 4 || start > bytes.size() || accessor.count > bytes.size() ||
         (accessor.count > 0 &&
-         start + (accessor.count - 1) * stride + components * width > bytes.size())) {
+         start + (accessor.count - 1) * stride + static_cast<size_t>(components) * width >
+             bytes.size())) {
       throw DataError("an accessor reaches outside its buffer");
     }
     const auto number = [&] {
@@ -97,7 +98,8 @@ class Reader {
     std::vector<glm::dvec4> values(accessor.count, glm::dvec4(1));
     for (size_t i = 0; i < values.size(); ++i) {
       for (int c = 0; c < components; ++c) {
-        values[i][c] = number(&bytes[start + i * stride + c * width], accessor.normalized);
+        values[i][c] = number(&bytes[start + i * stride + static_cast<size_t>(c) * width],
+                              accessor.normalized);
       }
     }
     return values;

@@ -85,7 +85,7 @@ uint32_t Texture::Upload(Device& device) const {
     Send(device, picture_.pixels.empty() ? Decode() : picture_, 0);
   } else if (stale_from_ < stale_to_) {
     Picture rows({size_.x, stale_to_ - stale_from_});
-    std::copy_n(picture().pixels.begin() + stale_from_ * size_.x, rows.pixels.size(),
+    std::copy_n(picture().pixels.begin() + ptrdiff_t{stale_from_} * size_.x, rows.pixels.size(),
                 rows.pixels.begin());
     Send(device, std::move(rows), stale_from_);
   }

@@ -34,10 +34,6 @@ void Component::Delay(std::string name, float seconds, Callback<> call) {
   Service<Scheduler>().Delay(*this, std::move(name), seconds, std::move(call));
 }
 
-void Component::DelayRepeating(std::string name, float seconds, float period, Callback<> call) {
-  Service<Scheduler>().Delay(*this, std::move(name), seconds, std::move(call), period);
-}
-
 void Component::CancelDelayed(std::string_view name) { Service<Scheduler>().Cancel(*this, name); }
 
 bool Component::IsDelayed(std::string_view name) const {

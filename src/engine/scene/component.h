@@ -30,9 +30,7 @@ class Component : public Object {
   /// Calls after `seconds` of game time, even if the node is off by then. Calls of one name stack.
   void Delay(std::string name, float seconds, Callback<> call);
   void Delay(float seconds, Callback<> call) { Delay("", seconds, std::move(call)); }
-  void DelayRepeating(std::string name, float seconds, float period, Callback<> call);
   void CancelDelayed(std::string_view name);
-  void CancelAllDelayed() { CancelDelayed(""); }
   bool IsDelayed(std::string_view name) const;
 
   /// Runs it up to its first wait. It ends when the node is switched off, and does not begin on

@@ -167,7 +167,6 @@ class Node final : public Object {
   void MoveLocally(Vec3 offset) { Move(Rotation() * offset); }
   /// About its own axes.
   void Turn(Vec3 degrees) { SetLocalRotation(rotation_ * FromEuler(degrees)); }
-  void TurnAround(Vec3 world_point, Vec3 world_axis, float degrees);
   /// Points its forward axis at a world point.
   void Face(Vec3 target, Vec3 up = kUp);
 

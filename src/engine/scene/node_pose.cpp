@@ -72,12 +72,6 @@ void Node::SetEuler(Vec3 degrees) {
 
 Vec3 Node::WorldScale() const { return parent_ ? parent_->WorldScale() * scale_ : scale_; }
 
-void Node::TurnAround(Vec3 world_point, Vec3 world_axis, float degrees) {
-  const Quat turn = AroundAxis(world_axis, degrees);
-  SetPosition(world_point + turn * (Position() - world_point));
-  SetRotation(turn * Rotation());
-}
-
 void Node::Face(Vec3 target, Vec3 up) {
   if (target != Position()) SetRotation(FacingAlong(target - Position(), up));
 }

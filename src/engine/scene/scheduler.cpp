@@ -8,9 +8,8 @@ namespace kolvar {
 
 bool Scheduler::HasCome(double due) { return Time::Delta() > 0 && due <= Time::Now() + kTolerance; }
 
-void Scheduler::Delay(const Object& owner, std::string name, float seconds, Callback<> call,
-                      float period) {
-  calls_.push_back({&owner, std::move(name), Time::Now() + seconds, period, std::move(call)});
+void Scheduler::Delay(const Object& owner, std::string name, float seconds, Callback<> call) {
+  calls_.push_back({&owner, std::move(name), Time::Now() + seconds, std::move(call)});
 }
 
 void Scheduler::Cancel(const Object& owner, std::string_view name) {
@@ -34,11 +33,7 @@ void Scheduler::RunDelayedCalls() {
   for (DelayedCall* call : due) {
     const Object* owner = call->owner;
     if (!owner) continue;
-    if (call->period > 0) {
-      call->due += call->period;
-    } else {
-      call->owner = nullptr;
-    }
+    call->owner = nullptr;
     RunProtected(*owner, call->call);
   }
   calls_.remove_if([](const DelayedCall& call) { return !call.owner; });

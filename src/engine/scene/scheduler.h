@@ -20,9 +20,7 @@ class Scheduler {
   /// Whether game time is running and has reached `due`.
   static bool HasCome(double due);
 
-  /// A `period` above 0 repeats the call until it is cancelled.
-  void Delay(const Object& owner, std::string name, float seconds, Callback<> call,
-             float period = 0);
+  void Delay(const Object& owner, std::string name, float seconds, Callback<> call);
   /// An empty name cancels all of the owner's calls.
   void Cancel(const Object& owner, std::string_view name);
   bool IsPending(const Object& owner, std::string_view name) const;
@@ -38,7 +36,6 @@ class Scheduler {
     Ref<const Object> owner;  ///< None once the call is done or cancelled.
     std::string name;
     double due;
-    float period;
     Callback<> call;
   };
 

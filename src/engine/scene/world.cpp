@@ -184,8 +184,4 @@ Node* World::FindNode(std::string_view name) {
   return FirstActive(Roots(), [&](const Node& node) { return node.Name() == name; });
 }
 
-Node* World::FindTagged(std::string_view tag) {
-  return FirstActive(Roots(), [&](const Node& node) { return node.Tag() == tag; });
-}
-
 }  // namespace kolvar

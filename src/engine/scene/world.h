@@ -41,7 +41,6 @@ class World {
   static int NodeCount();
   /// The first active node of that name.
   static Node* FindNode(std::string_view name);
-  static Node* FindTagged(std::string_view tag);
 
   /// Every `T` on an active node. It walks the whole tree: not for every frame.
   template <class T>
