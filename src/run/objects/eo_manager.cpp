@@ -117,7 +117,10 @@ void EoManager::TrySpawn(Eo& kind, float player_x, float dx) {
   item->DistanceToDeactive = kind.DistanceToDeactive;
   kind.SetLastTimeTimer();
   // One that found no figure has already left, and is free in its pool again.
-  if (item->GetNode()->IsActive()) ActiveObjects.emplace_back(item);
+  if (!item->GetNode()->IsActive()) return;
+  ActiveObjects.emplace_back(item);
+  ++kind.Spawned;
+  if (kind.FirstSpawnTime < 0) kind.FirstSpawnTime = RunTime();
 }
 
 int EoManager::DrawLane(const Eo& kind) const {
@@ -137,6 +140,8 @@ void EoManager::Despawn(float player_x) {
   for (const Ref<EoBase>& item : ActiveObjects) {
     if (item && !item->DeactiveManuel && item->EndX() + item->DistanceToDeactive < player_x) {
       deleteCondits.push_back(item);
+      auto kind = std::ranges::find(Eos, item->MyType, &Eo::Type);
+      if (kind != Eos.end()) ++kind->Passed;
     }
   }
   for (const Ref<EoBase>& item : deleteCondits) {
@@ -168,6 +173,10 @@ void EoManager::UpdateSections(float player_x, float dx) {
 
   for (const auto& section : std::vector(sections)) {
     if (section->Start <= player_x && player_x <= section->End) {
+      if (section != last_entered_) {
+        last_entered_ = section;
+        ++SectionsEntered[static_cast<size_t>(section->Type)];
+      }
       OnEnterSectonsEvent.Raise(section, section->Type);
     }
   }

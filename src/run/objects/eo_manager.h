@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,10 @@ class EoManager : public Component {
     // Run state.
     float CurrentMove = 0;  ///< Driven since its last turn.
     Ref<Pool> MyPool;
+    // This run's record of the kind, for tuning the table.
+    int Spawned = 0;
+    float FirstSpawnTime = -1;  ///< Seconds of driving at its first spawn; -1 before it.
+    int Passed = 0;             ///< Left behind the car and taken off the road.
 
     float LastTimeToSpawn() const;
     void SetLastTimeToSpawn(float time) const;
@@ -114,6 +119,9 @@ class EoManager : public Component {
   Ref<EoPolice> CurrentPolice;
   bool PoliceActive = false;
 
+  /// How many sections of each type the car has driven into in this run.
+  std::array<int, 5> SectionsEntered{};
+
   int sectionRand = -1;
   SectionType sectionCathcType = SectionType::NoHorn;
 
@@ -164,6 +172,7 @@ class EoManager : public Component {
   void Deactivate(float x, const std::vector<EoBase*>& exceptions, bool threats_only);
 
   std::vector<Ref<EoBase>> deleteCondits;
+  std::shared_ptr<RoadSection> last_entered_;  ///< Held, so that a new one is never taken for it.
   Vec3 sp{0};
   Ref<Node> player_;
 };

@@ -71,6 +71,11 @@ TEST_F(SpawnerTest, AKindSpawnsAheadEachTimeItsDistanceIsDrivenAndGoesOnceBehind
   DriveTo(111);
   EXPECT_THAT(ActiveXs(), ElementsAre(130));
   EXPECT_THAT(registry_->Bs, SizeIs(1));
+  // The run's record: two came, at no driving time (there is no run), and one was left behind.
+  const EoManager::Eo& kind = spawner_->Eos[0];
+  EXPECT_EQ(kind.Spawned, 2);
+  EXPECT_EQ(kind.FirstSpawnTime, 0);
+  EXPECT_EQ(kind.Passed, 1);
 }
 
 TEST_F(SpawnerTest, ANewObjectKeepsClearOfTheLastOneAndOfCrossroads) {
@@ -239,6 +244,9 @@ TEST_F(SpawnerTest, RuleSectionsComeAheadAndAreReportedWhileTheCarIsInside) {
   for (float x : {111, 130, 151, 152}) DriveTo(x);
   EXPECT_THAT(entered, ElementsAre(111, 130, 151));
   EXPECT_THAT(registry_->Sections, SizeIs(1));
+  // Reported in three frames, driven into once.
+  const auto& into = spawner_->SectionsEntered;
+  EXPECT_EQ(into[size_t(SectionType::NoHorn)] + into[size_t(SectionType::NoStop)], 1);
 }
 
 }  // namespace
