@@ -6,7 +6,9 @@ many runs met one, and how soon the first came.
     tools/road/survey.py                      # ten minutes of driving on seeds 1 to 8
     tools/road/survey.py --seeds 1-20 --minutes 5 --jobs 4
 
-`first` is the median of the runs that met the kind, in seconds of driving; `passed` counts
+Only driving counts: a piece of the run in which the car stood (at a red light, behind a gate, or
+stuck) adds no minutes. `first` is the median of the runs that met the kind, in seconds of
+driving; `passed` counts
 those the car went by, which the spawner took off the road behind it (the cars that come from
 behind and the drone take themselves off, so they show none).
 """
@@ -22,6 +24,7 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 PIECE = 30  # seconds of each `drive`, between two looks at how the run stands
+STOOD = 5  # a piece in which the car got no further than this stood
 
 RETURNING = [
     "set -StartGameCount 4",
@@ -33,8 +36,9 @@ RETURNING = [
 
 def script(minutes):
     lines = RETURNING + ["include " + os.path.join(ROOT, "tests/journeys/run/_start_engine.play")]
-    lines += [f"drive {PIECE}"] * max(1, round(minutes * 60 / PIECE))
-    return "\n".join(lines + ["print run time", "road"]) + "\n"
+    for _ in range(max(1, round(minutes * 60 / PIECE))):
+        lines += [f"drive {PIECE}", "print run time", "print run distance"]
+    return "\n".join(lines + ["road"]) + "\n"
 
 
 def play(args, seed):
@@ -50,11 +54,15 @@ def play(args, seed):
         kinds[name] = (int(spawned), None if first == "-" else float(first), int(passed))
     sections = {name: int(n) for name, n in
                 re.findall(r"^road section (\S+) entered (\d+)$", out, re.M)}
-    time = re.findall(r"run time is (\S+)", out)
+    looks = re.findall(r"run time is (\S+)\nrun distance is (\S+)", out)
+    driven, last = 0.0, (0.0, 0.0)
+    for time, x in ((float(t), float(x)) for t, x in looks):
+        if x - last[1] > STOOD:
+            driven += time - last[0]
+        last = (time, x)
     ends = re.findall(r"drive: handed back after [\d.]+ s: (.*)", out)
     return {"seed": seed, "code": done.returncode, "kinds": kinds, "sections": sections,
-            "time": float(time[-1]) if time else 0.0, "end": ends[0] if ends else "drove on",
-            "out": out}
+            "time": driven, "end": ends[0] if ends else "drove on", "out": out}
 
 
 def seeds(text):
