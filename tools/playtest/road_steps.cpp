@@ -1,11 +1,13 @@
 // What the road of the driven run has held: for each kind of the spawner's table, how many came,
 // how soon the first came and how many the car left behind it; and the sections it drove into.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/enum_names.h"
 #include "engine/base/format.h"
 #include "playtest/driver.h"
 #include "playtest/registry.h"
+#include "run/objects/eo_base.h"
 #include "run/objects/eo_manager.h"
 
 namespace kolvar::playtest {
@@ -30,9 +32,24 @@ SectionType SectionNamed(const std::string& name) {
   return *type;
 }
 
-const Probe kRoad("road spawned|first|passed KIND, road sections TYPE",
+/// How far ahead of the car the nearest object of the kind stands, negative behind it.
+Reading Ahead(const EoManager::Eo& kind) {
+  const EoManager& spawner = TheSpawner();
+  if (!spawner.Player()) throw Failure("the spawner has no car yet");
+  const float car = spawner.Player()->Position().x;
+  Reading nearest;
+  for (const Ref<EoBase>& item : spawner.ActiveObjects) {
+    if (!item || item->MyType != kind.Type || !item->GetNode()->IsActive()) continue;
+    const double ahead = item->GetNode()->Position().x - car;
+    if (!NumberOf(nearest) || std::abs(ahead) < std::abs(*NumberOf(nearest))) nearest = ahead;
+  }
+  return nearest;
+}
+
+const Probe kRoad("road spawned|first|passed|ahead KIND, road sections TYPE",
                   [](Driver&, Words& words) -> Probe::Work {
-                    const std::string what = words.Text("spawned, first, passed or sections");
+                    const std::string what =
+                        words.Text("spawned, first, passed, ahead or sections");
                     const std::string name = words.Text(what == "sections" ? "TYPE" : "KIND");
                     if (what == "sections") {
                       const auto index = static_cast<size_t>(SectionNamed(name));
@@ -40,13 +57,15 @@ const Probe kRoad("road spawned|first|passed KIND, road sections TYPE",
                         return Reading(double(TheSpawner().SectionsEntered.at(index)));
                       };
                     }
-                    if (what != "spawned" && what != "first" && what != "passed") {
+                    if (what != "spawned" && what != "first" && what != "passed" &&
+                        what != "ahead") {
                       throw Failure("the road counts no " + what);
                     }
                     return [what, name]() -> Reading {
                       const EoManager::Eo& kind = KindNamed(name);
                       if (what == "spawned") return double(kind.Spawned);
                       if (what == "passed") return double(kind.Passed);
+                      if (what == "ahead") return Ahead(kind);
                       if (kind.FirstSpawnTime < 0) return std::monostate{};
                       return double(kind.FirstSpawnTime);
                     };

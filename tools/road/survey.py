@@ -45,7 +45,7 @@ def play(args, seed):
     with tempfile.TemporaryDirectory() as data:
         done = subprocess.run(
             ["nice", "-n", "5", args.playtest, "--scene", "GamePlay", "--seed", str(seed),
-             "--data-dir", data, "-"],
+             "--data-dir", data, "--content-dir", args.content_dir, "-"],
             input=script(args.minutes), capture_output=True, text=True, timeout=3600)
     out = done.stdout + done.stderr
     kinds = {}
@@ -76,6 +76,7 @@ def main():
     parser.add_argument("--minutes", type=float, default=10, help="of driving in each run")
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--playtest", default=os.path.join(ROOT, "build/playtest"))
+    parser.add_argument("--content-dir", default=os.path.join(ROOT, "build/content"))
     parser.add_argument("--keep-logs", metavar="DIR", help="write each seed's output there")
     args = parser.parse_args()
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
