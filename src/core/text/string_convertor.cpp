@@ -64,7 +64,7 @@ void StringConvertor::OnStart() {
   const std::vector<bool> bits = HuffmanTest::HuffmanTree::Encode(kSample);
   constexpr int kBits = BitwiseFlag::CAPACITY;
   BitwiseFlag low, high;
-  const int used = static_cast<int>(std::min<size_t>(bits.size(), 2 * kBits));
+  const int used = static_cast<int>(std::min<size_t>(bits.size(), size_t{2} * kBits));
   for (int bit = 0; bit < used; ++bit) {
     (bit < kBits ? low : high).SetItem(bit % kBits, bits[bit]);
   }

@@ -103,7 +103,8 @@ void PointerRouter::FingerDown(int id, Vec2 position) {
 
 void PointerRouter::KeyDown(Key key) {
   const std::vector<Element> elements = Interface::Get().Arrange();
-  for (const Element& element : std::ranges::subrange(elements.rbegin(), elements.rend())) {
+  for (auto last = elements.rbegin(); last != elements.rend(); ++last) {
+    const Element& element = *last;
     Control* control = element.widgets.control;
     const std::optional<Vec2> stroke = control ? control->StrokeOf(key) : std::nullopt;
     const std::optional<Vec2> point = stroke ? Reach(elements, element) : std::nullopt;
