@@ -1,5 +1,8 @@
 #include "run/traffic/cross_road_car_npc.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/boot/main_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -18,6 +21,18 @@ KOLVAR_COMPONENT(CrossRoadCarNPC, EoObstacle, EoBase)
 namespace {
 
 const std::string kFogOff = "_DeactiveFog";
+
+/// How far along `direction` from `origin` the ray leaves the box.
+float ExitDistance(Vec3 origin, Vec3 direction, const Collider::Bounds& box) {
+  float exit = Physics::kUnlimited;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (std::abs(direction[axis]) < 1e-4f) continue;
+    const float half = box.size[axis] / 2;
+    const float far = direction[axis] > 0 ? box.center[axis] + half : box.center[axis] - half;
+    exit = std::min(exit, (far - origin[axis]) / direction[axis]);
+  }
+  return std::max(exit, 0.f);
+}
 
 }  // namespace
 
@@ -58,8 +73,7 @@ void CrossRoadCarNPC::OnFrame() {
   if (isCrashed) return;
   const float dt = Time::Delta();
   Node& node = *GetNode();
-  const bool blocked =
-      Physics::CastRay(node.Position(), node.Forward(), RayLength, ObstacleLayer).has_value();
+  const bool blocked = PathIsBlocked();
   speed_ = blocked ? LerpUnclamped(speed_, 0.f, Clamp01(dt * kBraking))
                    : LerpUnclamped(speed_, Speed, Clamp01(dt * Acceleration));
   node.MoveLocally(Vec3(0, 0, speed_ * dt));
@@ -71,6 +85,27 @@ void CrossRoadCarNPC::OnFrame() {
     node.SetZ(MaxZ);
     Randomize();
   }
+}
+
+bool CrossRoadCarNPC::PathIsBlocked() const {
+  const Node& node = *GetNode();
+  const Vec3 ahead = node.Forward();
+  Vec3 from = node.Position();
+  float reach = RayLength;
+  // A few wrecks in a row at most fit in the ray's reach.
+  for (int look = 0; look < kWrecksSeenThrough && reach > 0; ++look) {
+    const std::optional<RayHit> hit = Physics::CastRay(from, ahead, reach, ObstacleLayer);
+    if (!hit) return false;
+    const auto* other = hit->collider->GetNode()->GetAbove<EoObstacle>();
+    // A wreck never drives off: waited behind, it would hold the side street across the main
+    // road for good, and the main road with it. The car pushes it aside instead.
+    if (!other || !other->isCrashed) return true;
+    const Collider::Bounds box = hit->collider->WorldBounds();
+    const float past = ExitDistance(from, ahead, box) + kPastWreck;
+    from += ahead * past;
+    reach -= past;
+  }
+  return false;
 }
 
 void CrossRoadCarNPC::OnAccident(Vec3 pos, float force) {

@@ -47,8 +47,12 @@ class CrossRoadCarNPC : public EoObstacle {
   static constexpr float kBraking = 6;
   static constexpr float kCrashForce = 6;
   static constexpr float kBurstRadius = 10;
+  static constexpr int kWrecksSeenThrough = 3;
+  static constexpr float kPastWreck = 0.05f;
 
   void OnFrame() override;
+  /// Whether something that will move off stands within its ray.
+  bool PathIsBlocked() const;
 
   float speed_ = 0;
   bool fog_ = true;

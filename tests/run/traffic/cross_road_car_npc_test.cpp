@@ -1,5 +1,8 @@
 #include "run/traffic/cross_road_car_npc.h"
 
+#include <optional>
+#include <vector>
+
 #include "run/objects/cross_road.h"
 #include "support/world_test.h"
 
@@ -18,7 +21,50 @@ class CrossStreetTest : public WorldTest {
     car->Init();
     return car;
   }
+
+  /// A traffic car lying across the side street's path at `z`, whole or a wreck.
+  EoObstacle* TrafficCar(float x, float z, bool wreck) {
+    Node* node = Build("{'name': 'TrafficCar', 'layer': 'Obstacle', 'position': [" +
+                       std::to_string(x) + ", 0, " + std::to_string(z) +
+                       "], 'RigidBody': {}, 'BoxCollider': {'size': [4.2, 1.4, 1.9]},"
+                       " 'EoObstacle': {'EndTransform': '.'}}");
+    auto* car = node->Get<EoObstacle>();
+    car->isCrashed = wreck;
+    return car;
+  }
 };
+
+// A wreck never drives off, so a side street that waited behind it would stand across the main
+// road for good, with the taxi and the traffic held up behind it.
+TEST_F(CrossStreetTest, ACarWaitsBehindWhatWillMoveOffButNotBehindAWreck) {
+  struct Case {
+    const char* what;
+    bool wreck;
+    std::optional<float> beyond;  ///< A whole car standing further along the path.
+    float least_z, most_z;
+  };
+  const Case cases[] = {
+      {"behind a standing car", false, std::nullopt, -8.5f, -7.5f},
+      {"past a wreck", true, std::nullopt, 0, 10},
+      {"past a wreck, behind the car beyond it", true, 2.f, -6, -0.95f},
+  };
+  // Each case on a side street of its own, far apart along the main road.
+  std::vector<CrossRoadCarNPC*> cars;
+  for (float x = 0; const Case& test : cases) {
+    cars.push_back(Car(x));
+    cars.back()->GetNode()->SetZ(-8);
+    TrafficCar(x, -4.5f, test.wreck);
+    if (test.beyond) TrafficCar(x, *test.beyond, false);
+    x += 20;
+  }
+  StepSeconds(2);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    const float z = cars[i]->GetNode()->Position().z;
+    EXPECT_GE(z, cases[i].least_z);
+    EXPECT_LE(z, cases[i].most_z);
+  }
+}
 
 TEST_F(CrossStreetTest, ACarComesRoundAgainAtTheFarEndWithANewSpeed) {
   CrossRoadCarNPC* car = Car(0);
