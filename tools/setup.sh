@@ -12,8 +12,16 @@ install_packages() {
   mapfile -t missing < <(comm -23 <(echo "$wanted") <(echo "$installed"))
   ((${#missing[@]})) || return 0
 
-  echo "Installing missing packages: ${missing[*]}"
-  ((EUID == 0)) || as_root=(sudo)
+  if ((EUID == 0)); then
+    echo "Installing missing packages: ${missing[*]}"
+  elif command -v sudo >/dev/null; then
+    echo "Installing missing packages through sudo: ${missing[*]}"
+    as_root=(sudo)
+  else
+    echo "These packages are missing, and without sudo only root can install them:" >&2
+    echo "  apt-get install ${missing[*]}" >&2
+    return 1
+  fi
   "${as_root[@]}" apt-get update -qq
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
